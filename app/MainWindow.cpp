@@ -1,0 +1,342 @@
+#include "app/MainWindow.h"
+
+#include "app/ShipmentEntry.h"
+#include "app/ShipmentListFill.h"
+#include "app/ShipmentListModel.h"
+#include "app/ShipmentTexts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+using tallyport::platform::MessageAnswer;
+namespace Flags = tallyport::platform::MessageFlags;
+
+namespace tallyport::app {
+
+namespace {
+
+template<typename Widget>
+Widget *place(QWidget *parent, const QString &name, int left, int top, int width, int height)
+{
+    auto *widget = new Widget(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel *placeLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry)
+{
+    auto *label = place<QLabel>(parent, name, geometry.x(), geometry.y(), geometry.width(),
+                                geometry.height());
+    label->setText(text);
+    return label;
+}
+
+const QStringList &courierNames()
+{
+    static const QStringList names = {
+        u"Ems快递"_s,  u"Ups快递"_s,  u"联邦快递"_s, u"顺丰快递"_s, u"天天快递"_s, u"申通快递"_s,
+        u"圆通快递"_s, u"佳吉快运"_s, u"民航快递"_s, u"中铁快运"_s, u"中通速递"_s, u"韵达快递"_s,
+        u"中诚快递"_s, u"一统快递"_s, u"E邮宝快"_s,  u"宅急速递"_s, u"闻达快递"_s};
+    return names;
+}
+
+} // namespace
+
+MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
+                       QString programDirectory, QWidget *parent)
+    : QMainWindow(parent)
+    , m_settings(std::move(settings))
+    , m_desktop(desktop)
+    , m_programDirectory(std::move(programDirectory))
+{
+    setWindowTitle(u"Tallyport v0.2 完全免费版"_s);
+    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    buildForm();
+    buildMenus();
+    // The area below the menu bar is exactly ClientHeight high, whatever the menu bar and the
+    // frame take on this desktop.
+    setFixedSize(ClientWidth, menuBar()->sizeHint().height() + ClientHeight);
+    move(50, 50);
+}
+
+MainWindow::~MainWindow()
+{
+    m_store.closeDatabase();
+}
+
+void MainWindow::buildForm()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(u"客户区"_s);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    分组框1 = place<QGroupBox>(client, u"分组框1"_s, 8, 8, 584, 80);
+    分组框1->setTitle(u"资料录入："_s);
+    placeLabel(分组框1, u"标签1"_s, u"商品名称："_s, {8, 16, 64, 20});
+    编辑框1 = place<QLineEdit>(分组框1, u"编辑框1"_s, 72, 16, 176, 20);
+    placeLabel(分组框1, u"标签2"_s, u"买家姓名："_s, {256, 16, 64, 20});
+    编辑框2 = place<QLineEdit>(分组框1, u"编辑框2"_s, 320, 16, 88, 20);
+    placeLabel(分组框1, u"标签4"_s, u"发货时间："_s, {416, 16, 64, 20});
+    编辑框5 = place<QLineEdit>(分组框1, u"编辑框5"_s, 480, 16, 95, 20);
+    placeLabel(分组框1, u"标签3"_s, u"快递公司："_s, {8, 48, 64, 20});
+    编辑框3 = place<QComboBox>(分组框1, u"编辑框3"_s, 72, 48, 176, 20);
+    编辑框3->setEditable(true);
+    编辑框3->setInsertPolicy(QComboBox::NoInsert);
+    编辑框3->addItems(courierNames());
+    编辑框3->setCurrentIndex(0);
+    placeLabel(分组框1, u"标签5"_s, u"快递编号："_s, {256, 48, 64, 20});
+    编辑框4 = place<QLineEdit>(分组框1, u"编辑框4"_s, 320, 48, 152, 20);
+
+    分组框2 = place<QGroupBox>(client, u"分组框2"_s, 8, 96, 584, 304);
+    分组框2->setTitle(u"资料查询："_s);
+    标签 = placeLabel(分组框2, u"标签"_s, {}, {8, 16, 152, 16});
+    placeLabel(分组框2, u"标签6"_s, u"搜索类型："_s, {168, 16, 56, 20});
+    组合框1 = place<QComboBox>(分组框2, u"组合框1"_s, 232, 16, 96, 20);
+    for (store::ShipmentField field : store::AllShipmentFields)
+        组合框1->addItem(store::columnName(field).toString());
+    组合框1->setCurrentIndex(0);
+    placeLabel(分组框2, u"标签7"_s, u"关键词："_s, {336, 16, 48, 20});
+    编辑框8 = place<QLineEdit>(分组框2, u"编辑框8"_s, 392, 16, 80, 20);
+
+    超级列表框 = place<QTreeView>(分组框2, u"超级列表框"_s, 8, 40, 568, 256);
+    m_list = new ShipmentListModel(this);
+    超级列表框->setModel(m_list);
+    超级列表框->setRootIsDecorated(false);
+    超级列表框->setItemsExpandable(false);
+    超级列表框->setUniformRowHeights(true); // keeps 100,000 rows cheap to lay out
+    超级列表框->setAllColumnsShowFocus(true);
+    超级列表框->setSelectionMode(QAbstractItemView::SingleSelection);
+    超级列表框->setSelectionBehavior(QAbstractItemView::SelectRows);
+    超级列表框->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    超级列表框->header()->setStretchLastSection(false);
+    超级列表框->header()->setSectionsMovable(false);
+    for (int column = 0; column < ShipmentListModel::ColumnCount; ++column)
+        超级列表框->setColumnWidth(column, ShipmentListModel::columnWidth(column));
+    超级列表框->setColumnHidden(ShipmentListModel::RecordId, true);
+    超级列表框->setContextMenuPolicy(Qt::CustomContextMenu);
+    超级列表框->viewport()->installEventFilter(this);
+
+    // The two buttons lie on the window itself, over the right ends of the group boxes, and
+    // come after the fields of their group in the tab order.
+    按钮 = place<QPushButton>(client, u"按钮"_s, 487, 53, 98, 24);
+    按钮->setText(u"录入"_s);
+    按钮1 = place<QPushButton>(client, u"按钮1"_s, 488, 110, 98, 24);
+    按钮1->setText(u"搜索"_s);
+    按钮->raise();
+    按钮1->raise();
+    QWidget *const tabOrder[] = {编辑框1, 编辑框2, 编辑框5, 编辑框3, 编辑框4, 按钮,
+                                 组合框1, 编辑框8, 按钮1, 超级列表框};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    超级链接框 = place<QLabel>(client, u"超级链接框"_s, 8, 401, 88, 16);
+    超级链接框->setText(u"<a href=\"%1\">访问Quillbarn博客</a>"_s.arg(
+        m_settings.makerAddress.toString().toHtmlEscaped()));
+    超级链接框->setTextFormat(Qt::RichText);
+    超级链接框->setOpenExternalLinks(false);
+    编辑框6 = place<QLineEdit>(client, u"编辑框6"_s, 509, 401, 83, 16);
+    编辑框6->setText(u"Quillbarn博客出品"_s);
+    编辑框6->setEnabled(false);
+
+    connect(按钮, &QPushButton::clicked, this, &MainWindow::storeEntry);
+    connect(按钮1, &QPushButton::clicked, this, &MainWindow::runSearch);
+    connect(超级链接框, &QLabel::linkActivated, this,
+            [this] { m_desktop.browser.open(m_settings.makerAddress); });
+    connect(超级列表框, &QWidget::customContextMenuRequested, this, &MainWindow::showListMenu);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu *functions = menuBar()->addMenu(u"功能"_s);
+    functions->setObjectName(u"功能"_s);
+    打印 = functions->addAction(u"打印"_s);
+    打印->setObjectName(u"打印"_s);
+    打印->setEnabled(false); // the print module is not part of this build yet
+    functions->addSeparator();
+    QAction *about = functions->addAction(u"关于"_s, this, &MainWindow::showAbout);
+    about->setObjectName(u"关于"_s);
+    QAction *exit = functions->addAction(u"退出"_s, this, &QWidget::close);
+    exit->setObjectName(u"退出"_s);
+
+    右键 = new QMenu(u"右键"_s, this);
+    右键->setObjectName(u"右键"_s);
+    QAction *remove = 右键->addAction(u"删除"_s, this, &MainWindow::deleteSelectedRecord);
+    remove->setObjectName(u"删除"_s);
+}
+
+bool MainWindow::initialise()
+{
+    const QString databasePath = m_programDirectory + u'/' + DatabaseFileName;
+    if (!QFileInfo::exists(databasePath)) {
+        say(u"数据库不存在，请检测程序是否完整！"_s, u"严重"_s, Flags::ErrorOk);
+        m_desktop.browser.open(m_settings.makerAddress);
+        return false;
+    }
+    if (!m_store.openDatabase(databasePath, m_settings.databasePassword)) {
+        say(u"打开数据库失败！"_s, u"警告"_s, Flags::ErrorOk);
+        return false;
+    }
+    编辑框5->setText(dispatchDateText(QDate::currentDate()));
+    refreshShipmentList();
+    return true;
+}
+
+void MainWindow::refreshShipmentList()
+{
+    const auto cursor = m_store.listAll();
+    fillListFromCursor(*m_list, *cursor);
+    cursor->close();
+    标签->setText(u"已记录：%1位"_s.arg(m_list->rowCount()));
+}
+
+void MainWindow::storeEntry()
+{
+    if (m_fillInProgress)
+        return;
+    QWidget *const fields[] = {编辑框1, 编辑框2, 编辑框3, 编辑框4, 编辑框5};
+    const auto typed = [this] {
+        return store::ShipmentRecord{0, 编辑框1->text(), 编辑框2->text(), 编辑框3->currentText(),
+                                     编辑框4->text(), 编辑框5->text()};
+    };
+    if (const auto missing = firstMissingField(typed())) {
+        say(missing->message, u"提示"_s, Flags::WarningOk);
+        fields[missing->index]->setFocus();
+        return;
+    }
+    if (isTrackingNumberStored(m_store, 编辑框4->text())) {
+        say(u"快递编号相同无法保存！"_s, u"提示"_s, Flags::ErrorOk);
+        return;
+    }
+    if (!m_store.insertShipment(typed())) {
+        say(u"发货资料录入失败"_s, u"提示"_s, Flags::ErrorOk);
+        return;
+    }
+    say(u"发货资料录入成功"_s, u"提示"_s, Flags::InformationOk);
+    refreshShipmentList();
+}
+
+void MainWindow::runSearch()
+{
+    if (m_fillInProgress)
+        return;
+    const QString keyword = 编辑框8->text();
+    if (keyword.isEmpty()) {
+        say(u"请输入查询条件！"_s, u"错误"_s, Flags::WarningOk);
+        编辑框8->setFocus();
+        return;
+    }
+    const QString searchType = 组合框1->currentText();
+    const auto field = store::fieldNamed(searchType);
+    if (!field)
+        return;
+    {
+        const QScopedValueRollback busy(m_fillInProgress, true);
+        const auto cursor = m_store.searchField(*field, keyword);
+        fillListFromCursor(*m_list, *cursor, [] { QApplication::processEvents(); });
+        cursor->close();
+    }
+    if (m_closeRequested) {
+        close();
+        return;
+    }
+    if (m_list->rowCount() == 0)
+        say(u"没有在["_s + searchType + u"]中找到["_s + keyword + u"]的资料！"_s, u"错误"_s,
+            Flags::WarningOk);
+}
+
+void MainWindow::deleteSelectedRecord()
+{
+    if (m_fillInProgress)
+        return;
+    const int row = selectedRow();
+    if (row < 0) {
+        say(u"请选择要删除的商品！"_s, u"错误操作"_s, Flags::ErrorOk);
+        return;
+    }
+    if (say(u"删除后无法恢复！\r\n您确定要删除吗？"_s, u"提示"_s, Flags::InformationYesNo)
+        != MessageAnswer::Yes)
+        return;
+    // A failed delete shows nothing: the reloaded list still holds the record.
+    m_store.deleteShipment(m_list->cellText(row, ShipmentListModel::RecordId).toLongLong());
+    refreshShipmentList();
+}
+
+void MainWindow::copySelectedRecord()
+{
+    if (m_fillInProgress)
+        return;
+    say(u"本条资料已被复制"_s, u"提示"_s, Flags::InformationOk);
+    const int row = selectedRow();
+    if (row < 0)
+        return; // nothing is selected: the clipboard keeps what it had
+    store::ShipmentRecord shown;
+    shown.productName = m_list->cellText(row, ShipmentListModel::ProductName);
+    shown.buyerName = m_list->cellText(row, ShipmentListModel::BuyerName);
+    shown.courier = m_list->cellText(row, ShipmentListModel::Courier);
+    shown.trackingNumber = m_list->cellText(row, ShipmentListModel::TrackingNumber);
+    shown.dispatchDate = m_list->cellText(row, ShipmentListModel::DispatchDate);
+    m_desktop.clipboard.setText(copyLine(shown));
+}
+
+void MainWindow::showAbout()
+{
+    say(u"本程序由Quillbarn博客开发。\n\n"
+        "作者：Quillbarn\n博客：%1\n\n"
+        "祝所有店主朋友新年快乐，生意兴隆！愿这个小程序让您的发货管理更轻松。"_s.arg(
+            m_settings.makerAddress.toString()),
+        u"关于.."_s, Flags::InformationOk);
+}
+
+void MainWindow::showListMenu(const QPoint &position)
+{
+    右键->popup(超级列表框->viewport()->mapToGlobal(position));
+}
+
+int MainWindow::selectedRow() const
+{
+    const QModelIndexList rows = 超级列表框->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+platform::MessageAnswer MainWindow::say(const QString &text, const QString &caption, int flags)
+{
+    return m_desktop.messages.show(text, caption, flags);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_fillInProgress) {
+        m_closeRequested = true;
+        event->ignore();
+        return;
+    }
+    m_store.closeDatabase();
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == 超级列表框->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        copySelectedRecord();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace tallyport::app

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/Desktop.h"
+#include "platform/ProgramSettings.h"
+#include "store/ShipmentStore.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTreeView;
+
+namespace tallyport::app {
+
+class ShipmentListModel;
+
+// The program's one main window: the entry form, the search row, the shipment list and the
+// menus. It wires controls to the store and the list; the rules live in ShipmentEntry,
+// ShipmentTexts and fillListFromCursor.
+class MainWindow final : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 600;
+    static constexpr int ClientHeight = 418;
+    static inline const QString DatabaseFileName = QStringLiteral("server.mdb");
+
+    MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
+               QString programDirectory, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Checks for and opens the database, prefills the date and loads the list. False when the
+    // program must end at once (the user has been told why).
+    bool initialise();
+    bool isDatabaseOpen() const { return m_store.isOpen(); }
+
+    void refreshShipmentList();
+    void storeEntry();
+    void runSearch();
+    void deleteSelectedRecord();
+    void copySelectedRecord();
+    void showAbout();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildForm();
+    void buildMenus();
+    void showListMenu(const QPoint &position);
+    int selectedRow() const;
+    platform::MessageAnswer say(const QString &text, const QString &caption, int flags);
+
+    platform::ProgramSettings m_settings;
+    platform::Desktop m_desktop;
+    QString m_programDirectory;
+    store::ShipmentStore m_store;
+    ShipmentListModel *m_list = nullptr;
+    // A search lets window events run while it fills the list; commands that arrive then are
+    // refused and a close waits until the fill is done, so two results never mix and the
+    // database is never closed under an open cursor.
+    bool m_fillInProgress = false;
+    bool m_closeRequested = false;
+
+    QGroupBox *分组框1 = nullptr;
+    QLineEdit *编辑框1 = nullptr;
+    QLineEdit *编辑框2 = nullptr;
+    QComboBox *编辑框3 = nullptr;
+    QLineEdit *编辑框4 = nullptr;
+    QLineEdit *编辑框5 = nullptr;
+    QPushButton *按钮 = nullptr;
+    QGroupBox *分组框2 = nullptr;
+    QLabel *标签 = nullptr;
+    QComboBox *组合框1 = nullptr;
+    QLineEdit *编辑框8 = nullptr;
+    QTreeView *超级列表框 = nullptr;
+    QPushButton *按钮1 = nullptr;
+    QLabel *超级链接框 = nullptr;
+    QLineEdit *编辑框6 = nullptr;
+    QAction *打印 = nullptr;
+    QMenu *右键 = nullptr;
+};
+
+} // namespace tallyport::app

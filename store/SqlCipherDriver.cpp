@@ -1,0 +1,221 @@
+#include "store/SqlCipherDriver.h"
+
+#include <sqlcipher/sqlite3.h>
+
+#include <QByteArray>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace tallyport::store {
+
+namespace {
+
+// Binds every value by position; texts as UTF-8, whole numbers as integers.
+bool bindValues(sqlite3_stmt *statement, const QVariantList &values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        int rc;
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            rc = sqlite3_bind_int64(statement, i + 1, value.toLongLong());
+            break;
+        default: {
+            const QByteArray utf8 = value.toString().toUtf8();
+            rc = sqlite3_bind_text(statement, i + 1, utf8.constData(), int(utf8.size()),
+                                   SQLITE_TRANSIENT);
+        }
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+sqlite3_stmt *prepare(sqlite3 *db, const QString &sql, const QVariantList &values)
+{
+    if (!db)
+        return nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &statement, nullptr) != SQLITE_OK
+        || !statement) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    if (!bindValues(statement, values)) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+class EmptyCursor final : public RecordCursor
+{
+public:
+    void moveFirst() override { }
+    bool atEnd() const override { return true; }
+    void moveNext() override { }
+    QString text(QStringView) const override { return {}; }
+    qint64 integer(QStringView) const override { return 0; }
+    void close() override { }
+};
+
+class StatementCursor final : public RecordCursor
+{
+public:
+    explicit StatementCursor(sqlite3_stmt *statement)
+        : m_statement(statement)
+    {
+        const int count = sqlite3_column_count(statement);
+        m_columns.reserve(count);
+        for (int i = 0; i < count; ++i)
+            m_columns.push_back(QString::fromUtf8(sqlite3_column_name(statement, i)));
+    }
+    ~StatementCursor() override { close(); }
+
+    void moveFirst() override
+    {
+        if (!m_statement)
+            return;
+        sqlite3_reset(m_statement);
+        step();
+    }
+    bool atEnd() const override { return !m_onRow; }
+    void moveNext() override
+    {
+        if (m_statement && m_onRow)
+            step();
+    }
+    QString text(QStringView column) const override
+    {
+        const int index = indexOf(column);
+        if (index < 0)
+            return {};
+        const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, index));
+        return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, index));
+    }
+    qint64 integer(QStringView column) const override
+    {
+        const int index = indexOf(column);
+        return index < 0 ? 0 : sqlite3_column_int64(m_statement, index);
+    }
+    void close() override
+    {
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        m_onRow = false;
+    }
+
+private:
+    void step() { m_onRow = sqlite3_step(m_statement) == SQLITE_ROW; }
+    int indexOf(QStringView column) const
+    {
+        if (!m_onRow)
+            return -1;
+        for (size_t i = 0; i < m_columns.size(); ++i) {
+            if (m_columns[i] == column)
+                return int(i);
+        }
+        return -1;
+    }
+
+    sqlite3_stmt *m_statement;
+    std::vector<QString> m_columns;
+    bool m_onRow = false;
+};
+
+bool runPragma(sqlite3 *db, const char *sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// SQLCipher accepts any key at open time and only notices a wrong key, a damaged file or a
+// file that is no database when it reads. Reading every page once here turns all of these
+// into a failed open, and leaves the pages in the cache for the first list load.
+bool readsAsShipmentDatabase(sqlite3 *db)
+{
+    sqlite3_stmt *check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(check);
+        return false;
+    }
+    bool healthy = sqlite3_step(check) == SQLITE_ROW
+        && QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    if (!healthy)
+        return false;
+    sqlite3_stmt *table = nullptr;
+    healthy = sqlite3_prepare_v2(db, "select * from 发货数据库 limit 1", -1, &table, nullptr) == SQLITE_OK
+        && table && sqlite3_step(table) != SQLITE_ERROR;
+    sqlite3_finalize(table);
+    return healthy;
+}
+
+} // namespace
+
+SqlCipherDriver::~SqlCipherDriver()
+{
+    close();
+}
+
+bool SqlCipherDriver::open(const QString &path, const QString &password)
+{
+    close();
+    // Never create a missing file: the database ships with the program.
+    if (!QFileInfo(path).isFile())
+        return false;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    const QByteArray key = password.toUtf8();
+    const bool usable = sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK
+        && sqlite3_busy_timeout(db, LockWaitMilliseconds) == SQLITE_OK
+        // A 100,000-record log then stays in memory between list loads.
+        && runPragma(db, "PRAGMA cache_size = -65536")
+        // A record reported as stored is on disk before the report.
+        && runPragma(db, "PRAGMA synchronous = FULL") && readsAsShipmentDatabase(db);
+    if (!usable) {
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_db = db;
+    return true;
+}
+
+void SqlCipherDriver::close()
+{
+    if (m_db) {
+        // close_v2 waits for cursors still open elsewhere instead of failing.
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool SqlCipherDriver::execute(const QString &sql, const QVariantList &values)
+{
+    sqlite3_stmt *statement = prepare(m_db, sql, values);
+    if (!statement)
+        return false;
+    int rc;
+    do {
+        rc = sqlite3_step(statement);
+    } while (rc == SQLITE_ROW);
+    sqlite3_finalize(statement);
+    return rc == SQLITE_DONE;
+}
+
+std::unique_ptr<RecordCursor> SqlCipherDriver::query(const QString &sql, const QVariantList &values)
+{
+    if (sqlite3_stmt *statement = prepare(m_db, sql, values))
+        return std::make_unique<StatementCursor>(statement);
+    return std::make_unique<EmptyCursor>();
+}
+
+} // namespace tallyport::store

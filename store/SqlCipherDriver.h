@@ -1,0 +1,31 @@
+#pragma once
+
+#include "store/DatabaseDriver.h"
+
+struct sqlite3;
+
+namespace tallyport::store {
+
+// The database driver over SQLCipher's C API: an encrypted SQLite file keyed by the password.
+class SqlCipherDriver final : public DatabaseDriver
+{
+public:
+    SqlCipherDriver() = default;
+    ~SqlCipherDriver() override;
+    SqlCipherDriver(const SqlCipherDriver &) = delete;
+    SqlCipherDriver &operator=(const SqlCipherDriver &) = delete;
+
+    bool open(const QString &path, const QString &password) override;
+    void close() override;
+    bool isOpen() const override { return m_db != nullptr; }
+    bool execute(const QString &sql, const QVariantList &values) override;
+    std::unique_ptr<RecordCursor> query(const QString &sql, const QVariantList &values) override;
+
+    // How long a statement waits for another program's lock before it fails.
+    static constexpr int LockWaitMilliseconds = 3000;
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+} // namespace tallyport::store
