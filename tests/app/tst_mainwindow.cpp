@@ -1,0 +1,410 @@
+#include "FakeDesktop.h"
+
+#include "app/MainWindow.h"
+#include "app/ShipmentTexts.h"
+#include "platform/ChineseUi.h"
+#include "store/ShipmentSchema.h"
+#include "store/SqlCipherDriver.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+using namespace tallyport;
+using platform::MessageAnswer;
+
+namespace {
+
+const QString Password = u"3141590"_s;
+
+const store::ShipmentRecord Tea{0, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s, u"2010年3月9日"_s};
+const store::ShipmentRecord Pot{0, u"茶壶 大号"_s, u"买家乙"_s, u"圆通快递"_s, u"YT200"_s, u"2011年1月5日"_s};
+const store::ShipmentRecord Mug{0, u"O'Brien's mug"_s, u"买家丙"_s, u"Ems快递"_s, u"EE300"_s, u"2011年3月1日"_s};
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<app::MainWindow> m_window;
+
+    QString databasePath() const { return m_dir->filePath(u"server.mdb"_s); }
+
+    void createLog(const std::vector<store::ShipmentRecord> &records, int extra = 0)
+    {
+        QVERIFY(store::createShipmentDatabase(databasePath(), Password));
+        store::SqlCipherDriver driver;
+        QVERIFY(driver.open(databasePath(), Password));
+        QVERIFY(driver.execute(u"begin"_s, {}));
+        const QString insert = u"insert into 发货数据库 (商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
+                               "values (?, ?, ?, ?, ?)"_s;
+        for (const auto &r : records)
+            QVERIFY(driver.execute(insert, {r.productName, r.buyerName, r.courier, r.trackingNumber,
+                                            r.dispatchDate}));
+        for (int i = 0; i < extra; ++i)
+            QVERIFY(driver.execute(insert, {u"批量%1"_s.arg(i), u"买家"_s, u"韵达快递"_s,
+                                            u"YD%1"_s.arg(i), u"2012年5月6日"_s}));
+        QVERIFY(driver.execute(u"commit"_s, {}));
+    }
+
+    bool startWindow(QString password = Password)
+    {
+        platform::ProgramSettings settings;
+        settings.databasePassword = password;
+        m_window = std::make_unique<app::MainWindow>(settings, m_desktop->desktop(), m_dir->path());
+        return m_window->initialise();
+    }
+
+    void showWindow()
+    {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    template<typename T>
+    T *control(const QString &name) const
+    {
+        auto *found = m_window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QTreeView *list() const { return control<QTreeView>(u"超级列表框"_s); }
+    int rows() const { return list()->model()->rowCount(); }
+    QString cell(int row, int column) const
+    {
+        return list()->model()->index(row, column).data().toString();
+    }
+    QString countLabel() const { return control<QLabel>(u"标签"_s)->text(); }
+    ShownMessage lastMessage() const
+    {
+        return m_desktop->messages.shown.empty() ? ShownMessage{} : m_desktop->messages.shown.back();
+    }
+
+    void fillEntry(const store::ShipmentRecord &r)
+    {
+        control<QLineEdit>(u"编辑框1"_s)->setText(r.productName);
+        control<QLineEdit>(u"编辑框2"_s)->setText(r.buyerName);
+        control<QComboBox>(u"编辑框3"_s)->setEditText(r.courier);
+        control<QLineEdit>(u"编辑框4"_s)->setText(r.trackingNumber);
+        control<QLineEdit>(u"编辑框5"_s)->setText(r.dispatchDate);
+    }
+    void select(int row)
+    {
+        list()->selectionModel()->select(list()->model()->index(row, 0),
+                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    void search(const QString &type, const QString &keyword)
+    {
+        control<QComboBox>(u"组合框1"_s)->setCurrentText(type);
+        control<QLineEdit>(u"编辑框8"_s)->setText(keyword);
+        control<QPushButton>(u"按钮1"_s)->click();
+    }
+    void triggerMenu(const QString &name) { control<QAction>(name)->trigger(); }
+
+private slots:
+    void initTestCase() { platform::installChineseFontSubstitutions(); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_desktop = std::make_unique<FakeDesktop>();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_desktop.reset();
+        m_dir.reset();
+    }
+
+    void missingDatabaseIsReportedThenTheMakerPageOpens()
+    {
+        std::vector<size_t> browserCallsAtMessage;
+        m_desktop->messages.onShow = [&](const ShownMessage &) {
+            browserCallsAtMessage.push_back(m_desktop->browser.opened.size());
+        };
+        QVERIFY(!startWindow());
+        QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
+        QCOMPARE(lastMessage().text, u"数据库不存在，请检测程序是否完整！"_s);
+        QCOMPARE(lastMessage().caption, u"严重"_s);
+        QCOMPARE(lastMessage().flags, 16);
+        QCOMPARE(browserCallsAtMessage, std::vector<size_t>{0});
+        QCOMPARE(m_desktop->browser.opened, std::vector<QUrl>{platform::ProgramSettings::DefaultMakerAddress});
+        QVERIFY(!QFile::exists(databasePath()));
+    }
+
+    void wrongPasswordEndsWithoutTheBrowser()
+    {
+        createLog({Tea});
+        QVERIFY(!startWindow(u"0000000"_s));
+        QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
+        QCOMPARE(lastMessage().text, u"打开数据库失败！"_s);
+        QCOMPARE(lastMessage().caption, u"警告"_s);
+        QCOMPARE(lastMessage().flags, 16);
+        QVERIFY(m_desktop->browser.opened.empty());
+        QVERIFY(!m_window->isDatabaseOpen());
+    }
+
+    void startShowsTheWholeLog()
+    {
+        createLog({Tea, Pot, Mug});
+        QVERIFY(startWindow());
+        showWindow();
+        QVERIFY(m_desktop->messages.shown.empty());
+        QCOMPARE(m_window->windowTitle(), u"Tallyport v0.2 完全免费版"_s);
+        QCOMPARE(m_window->centralWidget()->height(), app::MainWindow::ClientHeight);
+        QCOMPARE(m_window->centralWidget()->geometry().bottom() + 1, m_window->height());
+        QCOMPARE(countLabel(), u"已记录：3位"_s);
+        QCOMPARE(rows(), 3);
+        QCOMPARE(cell(2, 0), Mug.productName);
+        QCOMPARE(cell(2, 5), u"3"_s);
+        QVERIFY(list()->isColumnHidden(5));
+        QCOMPARE(list()->model()->headerData(4, Qt::Horizontal).toString(), u"发货时间"_s);
+        QCOMPARE(control<QLineEdit>(u"编辑框5"_s)->text(), app::dispatchDateText(QDate::currentDate()));
+        QCOMPARE(control<QComboBox>(u"编辑框3"_s)->currentText(), u"Ems快递"_s);
+        QCOMPARE(control<QComboBox>(u"编辑框3"_s)->count(), 17);
+        QVERIFY(!control<QLineEdit>(u"编辑框6"_s)->isEnabled());
+
+        emit control<QLabel>(u"超级链接框"_s)->linkActivated(QString());
+        QCOMPARE(m_desktop->browser.opened.size(), size_t(1));
+    }
+
+    void entryStopsAtTheFirstEmptyField_data()
+    {
+        QTest::addColumn<QStringList>("cleared");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("product and buyer") << QStringList{u"编辑框1"_s, u"编辑框2"_s} << u"商品名称不能为空"_s;
+        QTest::newRow("buyer") << QStringList{u"编辑框2"_s} << u"买家姓名不能为空"_s;
+        QTest::newRow("courier") << QStringList{u"编辑框3"_s} << u"快递公司不能为空"_s;
+        QTest::newRow("tracking") << QStringList{u"编辑框4"_s} << u"快递编号不能为空"_s;
+        QTest::newRow("date") << QStringList{u"编辑框5"_s} << u"发货时间不能为空"_s;
+    }
+    void entryStopsAtTheFirstEmptyField()
+    {
+        QFETCH(QStringList, cleared);
+        QFETCH(QString, message);
+        createLog({});
+        QVERIFY(startWindow());
+        showWindow();
+        fillEntry(Tea);
+        for (const QString &name : cleared) {
+            if (auto *combo = m_window->findChild<QComboBox *>(name))
+                combo->setEditText(QString());
+            else
+                control<QLineEdit>(name)->clear();
+        }
+        control<QPushButton>(u"按钮"_s)->click();
+        QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
+        QCOMPARE(lastMessage().text, message);
+        QCOMPARE(lastMessage().caption, u"提示"_s);
+        QCOMPARE(lastMessage().flags, 48);
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        const QString expected = cleared.first();
+        QVERIFY2(focused->objectName() == expected || focused->parentWidget()->objectName() == expected,
+                 qPrintable(focused->objectName()));
+        QCOMPARE(rows(), 0);
+    }
+
+    void onlyAnExactlyEqualTrackingNumberIsRefused()
+    {
+        createLog({Tea});
+        QVERIFY(startWindow());
+        fillEntry(Tea);
+        control<QPushButton>(u"按钮"_s)->click();
+        QCOMPARE(lastMessage().text, u"快递编号相同无法保存！"_s);
+        QCOMPARE(lastMessage().flags, 16);
+        QCOMPARE(rows(), 1);
+        QCOMPARE(control<QLineEdit>(u"编辑框4"_s)->text(), u"SF100"_s);
+
+        for (const QString &number : {u"sf100"_s, u"SF100 "_s, u"   "_s}) {
+            control<QLineEdit>(u"编辑框4"_s)->setText(number);
+            control<QPushButton>(u"按钮"_s)->click();
+            QCOMPARE(lastMessage().text, u"发货资料录入成功"_s);
+            QCOMPARE(lastMessage().flags, 64);
+            QCOMPARE(cell(rows() - 1, 3), number);
+        }
+        QCOMPARE(countLabel(), u"已记录：4位"_s);
+        // Nothing is cleared, so pressing again at once is refused.
+        control<QPushButton>(u"按钮"_s)->click();
+        QCOMPARE(lastMessage().text, u"快递编号相同无法保存！"_s);
+        QCOMPARE(rows(), 4);
+    }
+
+    void storingReplacesASearchResultAfterTheNotice()
+    {
+        createLog({Tea, Pot, Mug});
+        QVERIFY(startWindow());
+        search(u"商品名称"_s, u"茶"_s);
+        QCOMPARE(rows(), 2);
+        QCOMPARE(countLabel(), u"已记录：3位"_s);
+
+        int rowsAtNotice = -1;
+        m_desktop->messages.onShow = [&](const ShownMessage &) { rowsAtNotice = rows(); };
+        const store::ShipmentRecord courierTypedByHand{0, u"杯垫"_s, u"买家丁"_s, u"自送"_s, u"ZS1"_s, u"2012年2月2日"_s};
+        fillEntry(courierTypedByHand);
+        control<QPushButton>(u"按钮"_s)->click();
+        QCOMPARE(lastMessage().text, u"发货资料录入成功"_s);
+        QCOMPARE(rowsAtNotice, 2);
+        QCOMPARE(rows(), 4);
+        QCOMPARE(countLabel(), u"已记录：4位"_s);
+        QCOMPARE(cell(3, 2), u"自送"_s);
+        QCOMPARE(control<QLineEdit>(u"编辑框1"_s)->text(), courierTypedByHand.productName);
+        QCOMPARE(control<QLineEdit>(u"编辑框5"_s)->text(), courierTypedByHand.dispatchDate);
+    }
+
+    void searchReportsEmptyKeywordsAndMisses()
+    {
+        createLog({Tea, Pot, Mug});
+        QVERIFY(startWindow());
+        showWindow();
+        search(u"商品名称"_s, QString());
+        QCOMPARE(lastMessage().text, u"请输入查询条件！"_s);
+        QCOMPARE(lastMessage().caption, u"错误"_s);
+        QCOMPARE(lastMessage().flags, 48);
+        QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(u"编辑框8"_s));
+        QCOMPARE(rows(), 3);
+
+        search(u"买家姓名"_s, u"O'Brien"_s);
+        QCOMPARE(lastMessage().text, u"没有在[买家姓名]中找到[O'Brien]的资料！"_s);
+        QCOMPARE(lastMessage().caption, u"错误"_s);
+        QCOMPARE(lastMessage().flags, 48);
+        QCOMPARE(rows(), 0);
+        QCOMPARE(countLabel(), u"已记录：3位"_s);
+
+        triggerMenu(u"删除"_s);
+        QCOMPARE(lastMessage().text, u"请选择要删除的商品！"_s);
+
+        const size_t shown = m_desktop->messages.shown.size();
+        search(u"商品名称"_s, u"O'Brien"_s);
+        QCOMPARE(m_desktop->messages.shown.size(), shown);
+        QCOMPARE(rows(), 1);
+        QCOMPARE(cell(0, 5), u"3"_s);
+        search(u"发货时间"_s, u"年1月"_s);
+        QCOMPARE(rows(), 1);
+        QCOMPARE(cell(0, 3), Pot.trackingNumber);
+    }
+
+    void deleteAsksFirstAndShowsTheFullListAfter()
+    {
+        createLog({Tea, Pot, Mug});
+        QVERIFY(startWindow());
+        search(u"商品名称"_s, u"茶壶"_s);
+        select(0);
+        m_desktop->messages.answers = {MessageAnswer::No};
+        triggerMenu(u"删除"_s);
+        QCOMPARE(lastMessage().text, u"删除后无法恢复！\r\n您确定要删除吗？"_s);
+        QCOMPARE(lastMessage().caption, u"提示"_s);
+        QCOMPARE(lastMessage().flags, 68);
+        QCOMPARE(rows(), 1);
+
+        m_desktop->messages.answers = {MessageAnswer::Yes};
+        triggerMenu(u"删除"_s);
+        QCOMPARE(rows(), 2);
+        QCOMPARE(countLabel(), u"已记录：2位"_s);
+        QCOMPARE(cell(0, 0), Tea.productName);
+        QCOMPARE(cell(1, 0), Mug.productName);
+
+        const size_t shown = m_desktop->messages.shown.size();
+        triggerMenu(u"删除"_s);
+        QCOMPARE(m_desktop->messages.shown.size(), shown + 1);
+        QCOMPARE(lastMessage().text, u"请选择要删除的商品！"_s);
+        QCOMPARE(lastMessage().caption, u"错误操作"_s);
+        QCOMPARE(lastMessage().flags, 16);
+    }
+
+    void rightButtonOpensTheListMenuAnywhere()
+    {
+        createLog({Tea});
+        QVERIFY(startWindow());
+        showWindow();
+        auto *menu = control<QMenu>(u"右键"_s);
+        QVERIFY(!menu->isVisible());
+        // What the window system sends on a right press, below the last row.
+        QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(300, 200));
+        QApplication::sendEvent(list()->viewport(), &press);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    }
+
+    void doubleClickCopiesTheLineAfterTheNotice()
+    {
+        createLog({Pot});
+        QVERIFY(startWindow());
+        showWindow();
+        size_t copiesAtNotice = 99;
+        m_desktop->messages.onShow = [&](const ShownMessage &) {
+            copiesAtNotice = m_desktop->clipboard.texts.size();
+        };
+        const QRect row = list()->visualRect(list()->model()->index(0, 1));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row.center());
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(lastMessage().text, u"本条资料已被复制"_s);
+        QCOMPARE(lastMessage().caption, u"提示"_s);
+        QCOMPARE(lastMessage().flags, 64);
+        QCOMPARE(copiesAtNotice, size_t(0));
+        QCOMPARE(m_desktop->clipboard.texts,
+                 std::vector<QString>{u"商品名称：茶壶 大号  买家姓名：买家乙  快递公司：圆通快递  "
+                                      "快递编号：YT200  发货时间：2011年1月5日"_s});
+    }
+
+    void aFailedStoreIsReportedAndLosesNothing()
+    {
+        createLog({Tea});
+        QVERIFY(startWindow());
+        store::SqlCipherDriver other;
+        QVERIFY(other.open(databasePath(), Password));
+        QVERIFY(other.execute(u"begin exclusive"_s, {}));
+        fillEntry(Pot);
+        control<QPushButton>(u"按钮"_s)->click();
+        QCOMPARE(lastMessage().text, u"发货资料录入失败"_s);
+        QCOMPARE(lastMessage().flags, 16);
+        QVERIFY(other.execute(u"rollback"_s, {}));
+        QCOMPARE(rows(), 1);
+        QCOMPARE(control<QLineEdit>(u"编辑框4"_s)->text(), Pot.trackingNumber);
+    }
+
+    void commandsDuringALongSearchWaitOrAreRefused()
+    {
+        createLog({Tea}, 60000);
+        QVERIFY(startWindow());
+        showWindow();
+        // Both arrive while the search lets events run between rows.
+        QTimer::singleShot(0, m_window.get(), [this] { search(u"商品名称"_s, u"茶"_s); });
+        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
+        search(u"商品名称"_s, u"%"_s);
+        QCOMPARE(rows(), 60001); // one whole result, never rows of two
+        QVERIFY(!m_window->isDatabaseOpen());
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void aboutAndExit()
+    {
+        createLog({});
+        QVERIFY(startWindow());
+        showWindow();
+        triggerMenu(u"关于"_s);
+        QCOMPARE(lastMessage().caption, u"关于.."_s);
+        QCOMPARE(lastMessage().flags, 64);
+        QVERIFY(lastMessage().text.contains(u"\n\n"_s));
+        triggerMenu(u"退出"_s);
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_window->isDatabaseOpen());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,75 @@
+#include "app/ShipmentEntry.h"
+#include "app/ShipmentTexts.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(tallyport::store::ShipmentRecord)
+
+using namespace Qt::StringLiterals;
+using namespace tallyport;
+
+class ShipmentTextsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dispatchDateHasNoLeadingZeros_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("single digits") << QDate(2010, 3, 9) << u"2010年3月9日"_s;
+        QTest::newRow("two digits") << QDate(2010, 12, 25) << u"2010年12月25日"_s;
+        QTest::newRow("january") << QDate(2011, 1, 5) << u"2011年1月5日"_s;
+    }
+    void dispatchDateHasNoLeadingZeros()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, text);
+        QCOMPARE(app::dispatchDateText(date), text);
+    }
+
+    void copyLineKeepsEveryCharacter()
+    {
+        const store::ShipmentRecord tea{7, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s,
+                                        u"2010年3月9日"_s};
+        QCOMPARE(app::copyLine(tea),
+                 u"商品名称：茶杯  买家姓名：买家甲  快递公司：顺丰快递  快递编号：SF100  发货时间：2010年3月9日"_s);
+        const store::ShipmentRecord spaced{1, u" 茶 杯 "_s, u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+        QCOMPARE(app::copyLine(spaced),
+                 u"商品名称： 茶 杯   买家姓名：a  快递公司：b  快递编号：c  发货时间：d"_s);
+    }
+
+    void firstMissingFieldFollowsFormOrder_data()
+    {
+        QTest::addColumn<store::ShipmentRecord>("typed");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("message");
+        const store::ShipmentRecord full{0, u"茶杯"_s, u"甲"_s, u"Ems快递"_s, u"SF1"_s, u"2010年3月9日"_s};
+        auto without = [full](QString store::ShipmentRecord::*member) {
+            store::ShipmentRecord r = full;
+            r.*member = QString();
+            return r;
+        };
+        store::ShipmentRecord productAndBuyer = without(&store::ShipmentRecord::productName);
+        productAndBuyer.buyerName.clear();
+        QTest::newRow("product and buyer") << productAndBuyer << 0 << u"商品名称不能为空"_s;
+        QTest::newRow("buyer") << without(&store::ShipmentRecord::buyerName) << 1 << u"买家姓名不能为空"_s;
+        QTest::newRow("courier") << without(&store::ShipmentRecord::courier) << 2 << u"快递公司不能为空"_s;
+        QTest::newRow("tracking") << without(&store::ShipmentRecord::trackingNumber) << 3 << u"快递编号不能为空"_s;
+        QTest::newRow("date") << without(&store::ShipmentRecord::dispatchDate) << 4 << u"发货时间不能为空"_s;
+        store::ShipmentRecord spaces = full;
+        spaces.trackingNumber = u"   "_s;
+        QTest::newRow("spaces are text") << spaces << -1 << QString();
+    }
+    void firstMissingFieldFollowsFormOrder()
+    {
+        QFETCH(store::ShipmentRecord, typed);
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        const auto missing = app::firstMissingField(typed);
+        QCOMPARE(missing ? missing->index : -1, field);
+        QCOMPARE(missing ? missing->message : QString(), message);
+    }
+};
+
+QTEST_GUILESS_MAIN(ShipmentTextsTest)
+#include "tst_shipmenttexts.moc"
