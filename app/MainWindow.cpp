@@ -153,6 +153,14 @@ void MainWindow::buildForm()
     编辑框6 = place<QLineEdit>(client, u"编辑框6"_s, 509, 401, 83, 16);
     编辑框6->setText(u"Quillbarn博客出品"_s);
     编辑框6->setEnabled(false);
+    编辑框6->setFrame(false);
+    // The designed widths assume the narrow Latin letters of the original face; grow the two
+    // bottom lines to their text (the credit line towards the left) so neither is cut off.
+    const int linkWidth = 超级链接框->fontMetrics().horizontalAdvance(u"访问Quillbarn博客"_s) + 4;
+    超级链接框->resize(std::max(超级链接框->width(), linkWidth), 超级链接框->height());
+    const int creditWidth = 编辑框6->fontMetrics().horizontalAdvance(编辑框6->text()) + 8;
+    if (creditWidth > 编辑框6->width())
+        编辑框6->setGeometry(592 - creditWidth, 401, creditWidth, 16);
 
     connect(按钮, &QPushButton::clicked, this, &MainWindow::storeEntry);
     connect(按钮1, &QPushButton::clicked, this, &MainWindow::runSearch);
