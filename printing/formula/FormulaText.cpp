@@ -8,6 +8,8 @@ namespace tallyport::formula {
 
 namespace {
 
+// References ignore the case of the 26 Latin letters only; every other character, full-width
+// and accented letters included, has to match exactly.
 char16_t foldLatin(QChar c)
 {
     const char16_t u = c.unicode();
@@ -79,20 +81,20 @@ void splitAtReferences(QStringView formula, const Pieces &pieces, QStringView he
         }
         const QStringView text = formula.sliced(piece.begin, piece.length);
         qsizetype from = 0;
-        for (qsizetype at = text.indexOf(u'['); at >= 0 && at < text.size();
-             at = text.indexOf(u'[', at)) {
+        qsizetype at = text.indexOf(u'[');
+        while (at >= 0) {
             if (!referenceAt(text, at, heading)) {
-                ++at;
+                at = text.indexOf(u'[', at + 1);
                 continue;
             }
             if (at > from)
-                split.push_back({piece.begin + from, at - from, -1});
-            split.push_back({0, 0, column});
+                split.push_back({ piece.begin + from, at - from, -1 });
+            split.push_back({ 0, 0, column });
             from = at + referenceLength;
-            at = from;
+            at = text.indexOf(u'[', from);
         }
         if (from < text.size())
-            split.push_back({piece.begin + from, text.size() - from, -1});
+            split.push_back({ piece.begin + from, text.size() - from, -1 });
     }
 }
 
