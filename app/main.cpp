@@ -1,10 +1,14 @@
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
+#include "printing/formula/CustomColumn.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The print module's formula columns start empty for every run.
+    tallyport::formula::programCustomColumns().clear();
+
     QApplication app(argc, argv);
     tallyport::platform::setUpChineseUi(app);
 
