@@ -1,0 +1,173 @@
+// A 10,000-row shipment list of 7 columns with a full grid and three heading rows repeated on
+// every page: how long the page plan, the PDF of every page and the preview's first page take,
+// against LibreOffice turning the same rows (as CSV) into a PDF.
+
+#include "platform/ChineseUi.h"
+#include "printing/engine/table/GridDataSource.h"
+#include "printing/engine/table/PagePainter.h"
+#include "printing/engine/table/PaperSizes.h"
+#include "printing/engine/table/TableTemplate.h"
+#include "printing/engine/table/TableView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+using namespace tallyport::engine;
+
+namespace {
+
+constexpr int DataRows = 10'000;
+constexpr int Columns = 7;
+
+QStringList rowTexts(int i)
+{
+    static const QStringList products{u"蓝牙耳机"_s, u"保温杯"_s, u"纯棉毛巾"_s, u"手机壳"_s,
+                                      u"台灯"_s};
+    static const QStringList buyers{u"张伟"_s, u"王芳"_s, u"李娜"_s, u"刘洋"_s, u"陈静"_s};
+    static const QStringList couriers{u"顺丰速运"_s, u"中通快递"_s, u"圆通速递"_s};
+    return {QString::number(i),
+            products[i % products.size()],
+            buyers[i % buyers.size()],
+            couriers[i % couriers.size()],
+            u"SF%1"_s.arg(1000000000 + i),
+            u"2024-%1-%2"_s.arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+            u"%1.50"_s.arg(10 + i % 90)};
+}
+
+const QStringList Headings{u"序号"_s, u"商品名称"_s, u"买家姓名"_s, u"快递公司"_s,
+                           u"快递单号"_s, u"发货日期"_s, u"金额"_s};
+
+// Built the way the printing engine builds a preview table.
+void buildTable(GridDataSource &table)
+{
+    table.loadTable(printTableTemplate());
+    table.insertColumns(2, Columns - 2);
+    table.appendRows(DataRows);
+    const int rows = table.rowCount();
+    const int widths[Columns] = {120, 300, 200, 220, 300, 220, 160};
+    for (int c = 1; c <= Columns; ++c) {
+        table.setColumnWidth(c, 1, widths[c - 1]);
+        table.setCellText(3, c, Headings[c - 1]);
+    }
+    for (int i = 1; i <= DataRows; ++i) {
+        const QStringList texts = rowTexts(i);
+        for (int c = 1; c <= Columns; ++c)
+            table.setCellText(i + 3, c, texts[c - 1]);
+    }
+    table.mergeCells({1, 1, 1, Columns});
+    table.mergeCells({2, 1, 1, Columns});
+    table.setCellText(1, 1, u"发货记录"_s);
+    table.setCellText(2, 1, u"网店发货清单"_s);
+    table.addLines({3, 1, rows - 2, Columns}, LineFlags::All);
+    table.setFontSize({3, 1, rows - 2, Columns}, 30);
+    table.setRowHeight(4, DataRows, 45);
+    table.setBold({3, 1, 1, Columns}, true);
+    table.setAlignment({3, 1, 1, Columns}, Alignment::Centre);
+    table.setFontSize({1, 1, 1, Columns}, 60);
+    table.setRowHeight(1, 1, 180);
+    table.setAlignment({1, 1, 1, Columns}, Alignment::Centre);
+    table.setHeaderRows(3);
+}
+
+double bestOf(int runs, const std::function<void()> &work)
+{
+    double best = 1e18;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void figure(const char *name, double value, const char *unit)
+{
+    std::printf("%s: %.1f %s\n", name, value, unit);
+    std::fflush(stdout);
+}
+
+// Seconds LibreOffice takes for the rows as CSV, with a fresh user profile; < 0 without it.
+double libreOfficeSeconds(const QTemporaryDir &work)
+{
+    const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+    if (soffice.isEmpty())
+        return -1;
+    const QString csvPath = work.filePath(u"shipments.csv"_s);
+    QFile csv(csvPath);
+    if (!csv.open(QIODevice::WriteOnly))
+        return -1;
+    QTextStream out(&csv);
+    out << Headings.join(u',') << '\n';
+    for (int i = 1; i <= DataRows; ++i)
+        out << rowTexts(i).join(u',') << '\n';
+    out.flush();
+    csv.close();
+
+    const QString profile = QUrl::fromLocalFile(work.filePath(u"lo-profile"_s)).toString();
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.start(soffice, {u"-env:UserInstallation="_s + profile, u"--headless"_s,
+                            u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, work.path(), csvPath});
+    if (!process.waitForFinished(300'000) || process.exitCode() != 0
+        || !QFile::exists(work.filePath(u"shipments.pdf"_s)))
+        return -1;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    tallyport::platform::installChineseFontSubstitutions();
+    QTemporaryDir work;
+
+    GridDataSource table;
+    const double buildMs = bestOf(1, [&] { buildTable(table); });
+    figure("table_build_10000_rows", buildMs, "ms");
+
+    PagePlan plan;
+    const double planMs
+        = bestOf(3, [&] { plan = buildPagePlan(table, printerDefaultPaper()); });
+    figure("page_plan_10000_rows", planMs, "ms");
+    figure("pages", plan.pageCount(), "pages");
+
+    const QString pdfPath = work.filePath(u"table.pdf"_s);
+    const double pdfMs = bestOf(3, [&] { writePlanToPdf(plan, pdfPath); });
+    figure("pdf_all_pages", pdfMs, "ms");
+    figure("pdf_pages_per_second", plan.pageCount() / (pdfMs / 1000), "pages/s");
+
+    TableView view(table);
+    QElapsedTimer previewTimer;
+    previewTimer.start();
+    PrintPreviewWindow *preview = view.showPrintPreview();
+    while (preview->previewWidget()->pageCount() == 0)
+        QCoreApplication::processEvents();
+    preview->previewWidget()->grab(); // the first page actually painted
+    figure("preview_first_page", previewTimer.nsecsElapsed() / 1e6, "ms");
+    preview->close();
+
+    const double libreOffice = libreOfficeSeconds(work);
+    if (libreOffice > 0) {
+        figure("libreoffice_csv_to_pdf", libreOffice * 1000, "ms");
+        std::printf("speedup_over_libreoffice: %.1f x\n", libreOffice * 1000 / (planMs + pdfMs));
+    } else {
+        std::printf("libreoffice_csv_to_pdf: unavailable\n");
+    }
+    return 0;
+}

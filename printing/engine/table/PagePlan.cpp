@@ -1,0 +1,389 @@
+#include "printing/engine/table/PagePlan.h"
+
+#include "printing/engine/table/PaperSizes.h"
+#include "printing/engine/table/TableDataSource.h"
+
+#include <QHash>
+
+using namespace Qt::StringLiterals;
+
+namespace tallyport::engine {
+
+namespace {
+
+constexpr int PageNumberFontSize = 30;
+constexpr int PageNumberBoxHeight = 50;
+
+// One table read through the interface once, so layout never asks twice for a cell.
+class TableSnapshot
+{
+public:
+    explicit TableSnapshot(const TableDataSource &table, std::vector<CellFormat> &formats)
+        : rows(table.rowCount())
+        , columns(table.columnCount())
+    {
+        const std::size_t cells = std::size_t(rows) * std::size_t(columns);
+        m_texts.resize(cells);
+        m_formats.resize(cells);
+        m_lines.resize(cells);
+        QHash<CellFormat, int> formatIndexes;
+        CellFormat last;
+        int lastIndex = -1;
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= columns; ++c) {
+                const std::size_t cell = index(r, c);
+                m_texts[cell] = table.cellText(r, c);
+                m_lines[cell] = quint8(table.linesAround(r, c));
+                CellFormat format = table.cellFormat(r, c);
+                // Neighbouring cells mostly share a format; skip the hash for them.
+                if (lastIndex < 0 || !(format == last)) {
+                    auto found = formatIndexes.constFind(format);
+                    if (found == formatIndexes.constEnd()) {
+                        found = formatIndexes.insert(format, int(formats.size()));
+                        formats.push_back(format);
+                    }
+                    lastIndex = found.value();
+                    last = std::move(format);
+                }
+                m_formats[cell] = lastIndex;
+            }
+        }
+        heights.reserve(std::size_t(rows) + 1);
+        heights.push_back(0);
+        for (int r = 1; r <= rows; ++r)
+            heights.push_back(qMax(0, table.rowHeight(r)));
+        columnLefts.reserve(std::size_t(columns) + 1);
+        columnLefts.push_back(0);
+        for (int c = 1; c <= columns; ++c)
+            columnLefts.push_back(columnLefts.back() + qMax(0, table.columnWidth(c)));
+
+        m_mergesByRow.resize(std::size_t(rows) + 1);
+        for (const CellBlock &merge : table.mergedBlocks()) {
+            const int index = int(m_merges.size());
+            m_merges.push_back(merge);
+            for (int r = qMax(1, merge.firstRow); r <= qMin(rows, merge.lastRow()); ++r)
+                m_mergesByRow[std::size_t(r)].push_back(index);
+        }
+    }
+
+    const QString &text(int row, int column) const { return m_texts[index(row, column)]; }
+    int format(int row, int column) const { return m_formats[index(row, column)]; }
+    int lines(int row, int column) const { return m_lines[index(row, column)]; }
+
+    // The merged block holding the cell, or nullptr.
+    const CellBlock *mergeAt(int row, int column) const
+    {
+        for (int index : m_mergesByRow[std::size_t(row)])
+            if (m_merges[std::size_t(index)].contains(row, column))
+                return &m_merges[std::size_t(index)];
+        return nullptr;
+    }
+    bool sameMerge(int row1, int row2, int column) const
+    {
+        const CellBlock *merge = mergeAt(row1, column);
+        return merge && merge->contains(row2, column);
+    }
+
+    int tableWidth() const { return columnLefts.back(); }
+
+    const int rows;
+    const int columns;
+    std::vector<int> heights; // by row, from 1
+    std::vector<int> columnLefts; // left edge of column c at [c - 1]; the width at [columns]
+
+private:
+    std::size_t index(int row, int column) const
+    {
+        return std::size_t(row - 1) * std::size_t(columns) + std::size_t(column - 1);
+    }
+
+    std::vector<QString> m_texts;
+    std::vector<int> m_formats;
+    std::vector<quint8> m_lines;
+    std::vector<CellBlock> m_merges;
+    std::vector<std::vector<int>> m_mergesByRow;
+};
+
+void decidePaper(PagePlan &plan, const PageSetup &setup, const PaperSize &printerDefault)
+{
+    plan.paper = orientedPaper(setup, printerDefault);
+    plan.landscape = setup.isLandscape();
+    plan.leftMargin = qMax(0, setup.leftMargin);
+    plan.rightMargin = qMax(0, setup.rightMargin);
+    plan.topMargin = qMax(0, setup.topMargin);
+    plan.bottomMargin = qMax(0, setup.bottomMargin);
+    // Margins that leave no paper would leave nothing printed; the paper edge serves instead.
+    if (qint64(plan.leftMargin) + plan.rightMargin >= plan.paper.width)
+        plan.leftMargin = plan.rightMargin = 0;
+    if (qint64(plan.topMargin) + plan.bottomMargin >= plan.paper.height)
+        plan.topMargin = plan.bottomMargin = 0;
+}
+
+void decideScale(PagePlan &plan, int scale)
+{
+    const int printableWidth = plan.paper.width - plan.leftMargin - plan.rightMargin;
+    if (scale == Scales::ShrinkToPaperWidth) {
+        if (plan.tableWidth > printableWidth) {
+            plan.scaleNumerator = printableWidth;
+            plan.scaleDenominator = plan.tableWidth;
+        }
+    } else if (scale > 0 && scale != Scales::Normal) {
+        plan.scaleNumerator = scale;
+        plan.scaleDenominator = 100;
+    }
+    const qint64 printableHeight = plan.paper.height - plan.topMargin - plan.bottomMargin;
+    plan.pageBodyHeight = int(printableHeight * plan.scaleDenominator / plan.scaleNumerator);
+}
+
+void decidePageNumber(PagePlan &plan, int position)
+{
+    plan.pageNumberPosition = position >= PageNumberPositions::TopLeft
+            && position <= PageNumberPositions::BottomRight
+        ? position
+        : PageNumberPositions::None;
+    if (plan.pageNumberPosition == PageNumberPositions::None)
+        return;
+    plan.pageNumberFace = u"宋体"_s;
+    plan.pageNumberFontSize = PageNumberFontSize;
+    const bool atTop = plan.pageNumberPosition <= PageNumberPositions::TopRight;
+    // Centred in the margin it sits in; a margin too narrow for it pushes it onto the table.
+    const int band = atTop ? plan.topMargin : plan.bottomMargin;
+    const int inBand = qMax(0, (band - PageNumberBoxHeight) / 2);
+    const int y = atTop ? inBand
+                        : qMin(plan.paper.height - plan.bottomMargin + inBand,
+                               plan.paper.height - PageNumberBoxHeight);
+    plan.pageNumberBox = {plan.leftMargin, qMax(0, y),
+                          plan.paper.width - plan.leftMargin - plan.rightMargin,
+                          PageNumberBoxHeight};
+    switch ((plan.pageNumberPosition - 1) % 3) {
+    case 0:
+        plan.pageNumberAlignment = Alignment::Left;
+        break;
+    case 1:
+        plan.pageNumberAlignment = Alignment::Centre;
+        break;
+    default:
+        plan.pageNumberAlignment = Alignment::Right;
+    }
+}
+
+// Which rows go on which page. Heading rows open every page; a row that does not fit starts a
+// new page; a row taller than a whole page gets a page of its own and is cut to it.
+void paginate(PagePlan &plan, const TableSnapshot &table, int headerRows, int rowsPerPage)
+{
+    int headings = qBound(0, headerRows, table.rows);
+    qint64 headingHeight = 0;
+    for (int r = 1; r <= headings; ++r)
+        headingHeight += table.heights[std::size_t(r)];
+    // Headings that fill the page (or the whole table) would leave no room for anything
+    // else: they are printed once, as ordinary rows.
+    if (headings == table.rows || headingHeight >= plan.pageBodyHeight) {
+        headings = 0;
+        headingHeight = 0;
+    }
+    plan.headingRows = headings;
+    const int room = int(plan.pageBodyHeight - headingHeight);
+
+    auto newPage = [&] {
+        PlannedPage page;
+        int y = 0;
+        for (int r = 1; r <= headings; ++r) {
+            page.rows.push_back({r, y, table.heights[std::size_t(r)]});
+            y += table.heights[std::size_t(r)];
+        }
+        return page;
+    };
+
+    int next = headings + 1;
+    while (next <= table.rows) {
+        PlannedPage page = newPage();
+        int used = 0;
+        int count = 0;
+        while (next <= table.rows) {
+            const int height = table.heights[std::size_t(next)];
+            if (count > 0
+                && (qint64(used) + height > room || (rowsPerPage > 0 && count >= rowsPerPage)))
+                break;
+            const int drawn = qMin(height, room - used);
+            page.rows.push_back({next, int(headingHeight) + used, drawn});
+            used += drawn;
+            ++count;
+            ++next;
+            if (drawn < height)
+                break;
+        }
+        plan.pages.push_back(std::move(page));
+    }
+    if (plan.pages.empty())
+        plan.pages.push_back(newPage());
+}
+
+void placeCells(PlannedPage &page, const TableSnapshot &table)
+{
+    const auto &rows = page.rows;
+    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+        const int r = rows[slot].row;
+        for (int c = 1; c <= table.columns; ++c) {
+            const CellBlock *merge = table.mergeAt(r, c);
+            PlacedCell placed;
+            if (!merge) {
+                placed.row = r;
+                placed.column = c;
+                placed.rect = {table.columnLefts[std::size_t(c - 1)], rows[slot].y,
+                               table.columnLefts[std::size_t(c)]
+                                   - table.columnLefts[std::size_t(c - 1)],
+                               rows[slot].height};
+            } else {
+                // A merged block is placed once per run of its rows on the page: once when it
+                // lies on one page, on each page when it crosses a page break.
+                const bool continues
+                    = slot > 0 && rows[slot - 1].row == r - 1 && merge->contains(r - 1, c);
+                if (c != merge->firstColumn || continues)
+                    continue;
+                std::size_t last = slot;
+                while (last + 1 < rows.size() && rows[last + 1].row == rows[last].row + 1
+                       && merge->contains(rows[last + 1].row, c))
+                    ++last;
+                placed.row = merge->firstRow;
+                placed.column = merge->firstColumn;
+                const int left = table.columnLefts[std::size_t(merge->firstColumn - 1)];
+                placed.rect = {left, rows[slot].y,
+                               table.columnLefts[std::size_t(merge->lastColumn())] - left,
+                               rows[last].y + rows[last].height - rows[slot].y};
+            }
+            if (placed.rect.width <= 0 || placed.rect.height <= 0)
+                continue;
+            placed.text = table.text(placed.row, placed.column);
+            placed.format = table.format(placed.row, placed.column);
+            page.cells.push_back(std::move(placed));
+        }
+    }
+}
+
+// Lines come from the table's lines around each cell. Between two rows that are neighbours in
+// the table the line is the table's line; where a page puts rows together that are apart in
+// the table (the last heading row and the page's first row), either row's line is drawn. A
+// merged block hides the lines inside it and, cut by a page break, is framed on each page by
+// its own outer lines.
+void drawLines(PlannedPage &page, const TableSnapshot &table)
+{
+    const auto &rows = page.rows;
+    if (rows.empty() || table.columns == 0)
+        return;
+    auto topLine = [&](int r, int c) {
+        const CellBlock *merge = table.mergeAt(r, c);
+        return (table.lines(merge ? merge->firstRow : r, c) & LineFlags::Top) != 0;
+    };
+    auto bottomLine = [&](int r, int c) {
+        const CellBlock *merge = table.mergeAt(r, c);
+        return (table.lines(merge ? merge->lastRow() : r, c) & LineFlags::Bottom) != 0;
+    };
+
+    // Horizontal lines: boundary 0 above the first row, boundary n below the last.
+    const std::size_t n = rows.size();
+    for (std::size_t boundary = 0; boundary <= n; ++boundary) {
+        const int y = boundary < n ? rows[boundary].y : rows[n - 1].y + rows[n - 1].height;
+        int runStart = -1;
+        auto finishRun = [&](int endColumn) {
+            if (runStart >= 0) {
+                const int x1 = table.columnLefts[std::size_t(runStart - 1)];
+                const int x2 = table.columnLefts[std::size_t(endColumn)];
+                if (x2 > x1)
+                    page.lines.push_back({x1, y, x2, y});
+            }
+            runStart = -1;
+        };
+        for (int c = 1; c <= table.columns; ++c) {
+            bool line;
+            if (boundary == 0) {
+                line = topLine(rows[0].row, c);
+            } else if (boundary == n) {
+                line = bottomLine(rows[n - 1].row, c);
+            } else {
+                const int upper = rows[boundary - 1].row;
+                const int lower = rows[boundary].row;
+                line = !(lower == upper + 1 && table.sameMerge(upper, lower, c))
+                    && (bottomLine(upper, c) || topLine(lower, c));
+            }
+            if (line && runStart < 0)
+                runStart = c;
+            else if (!line)
+                finishRun(c - 1);
+        }
+        finishRun(table.columns);
+    }
+
+    // Vertical lines: boundary b is the right edge of column b, boundary 0 the left edge of
+    // column 1. Columns of width 0 put several boundaries at one x; they count as one.
+    std::vector<int> runStarts(std::size_t(table.columns) + 1, -1);
+    auto finishRun = [&](int boundary, std::size_t lastSlot) {
+        int &start = runStarts[std::size_t(boundary)];
+        if (start >= 0) {
+            const int x = table.columnLefts[std::size_t(boundary)];
+            const int y2 = rows[lastSlot].y + rows[lastSlot].height;
+            if (y2 > rows[std::size_t(start)].y)
+                page.lines.push_back({x, rows[std::size_t(start)].y, x, y2});
+        }
+        start = -1;
+    };
+    std::vector<bool> lineAt(std::size_t(table.columns) + 1);
+    for (std::size_t slot = 0; slot < n; ++slot) {
+        const int r = rows[slot].row;
+        std::fill(lineAt.begin(), lineAt.end(), false);
+        for (int b = 0; b <= table.columns; ++b) {
+            bool line;
+            if (b == 0)
+                line = table.lines(r, 1) & LineFlags::Left;
+            else if (b == table.columns)
+                line = table.lines(r, b) & LineFlags::Right;
+            else {
+                const CellBlock *merge = table.mergeAt(r, b);
+                line = !(merge && merge->contains(r, b + 1))
+                    && (table.lines(r, b) & LineFlags::Right) != 0;
+            }
+            int at = b;
+            while (at > 0
+                   && table.columnLefts[std::size_t(at - 1)] == table.columnLefts[std::size_t(b)])
+                --at;
+            lineAt[std::size_t(at)] = lineAt[std::size_t(at)] || line;
+        }
+        for (int b = 0; b <= table.columns; ++b) {
+            if (lineAt[std::size_t(b)] && runStarts[std::size_t(b)] < 0)
+                runStarts[std::size_t(b)] = int(slot);
+            else if (!lineAt[std::size_t(b)] && slot > 0)
+                finishRun(b, slot - 1);
+        }
+    }
+    for (int b = 0; b <= table.columns; ++b)
+        finishRun(b, n - 1);
+}
+
+} // namespace
+
+QString pageNumberText(int number, int count)
+{
+    return u"第 %1 页 / 共 %2 页"_s.arg(number).arg(count);
+}
+
+PagePlan buildPagePlan(const TableDataSource &table, const PaperSize &printerDefault)
+{
+    const PageSetup setup = table.pageSetup();
+    PagePlan plan;
+    const TableSnapshot snapshot(table, plan.formats);
+    decidePaper(plan, setup, printerDefault);
+    plan.tableWidth = snapshot.tableWidth();
+    decideScale(plan, setup.scale);
+    decidePageNumber(plan, setup.pageNumberPosition);
+    paginate(plan, snapshot, table.headerRows(), setup.rowsPerPage);
+    const int count = plan.pageCount();
+    for (int i = 0; i < count; ++i) {
+        PlannedPage &page = plan.pages[std::size_t(i)];
+        placeCells(page, snapshot);
+        drawLines(page, snapshot);
+        if (plan.pageNumberPosition != PageNumberPositions::None)
+            page.pageNumberText = pageNumberText(i + 1, count);
+    }
+    return plan;
+}
+
+} // namespace tallyport::engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "printing/engine/table/TableContent.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace tallyport::engine {
+
+// The table's serialized form: a UTF-8 JSON object, so that the built-in template can be
+// read and reviewed as text.
+//
+//   {
+//     "format": "tallyport-table",          // anything else is not a table of ours
+//     "version": 1,                         // a later version is refused, not guessed at
+//     "defaultRowHeight": 60,               // height of rows added later
+//     "defaultColumnWidth": 250,            // width of columns added later
+//     "formats": [                          // formats[0] is the format of cells added later
+//       {"face": "宋体", "size": 35, "bold": false, "textColour": 0,
+//        "backColour": -1, "alignment": 4}
+//     ],
+//     "columnWidths": [250, 250],           // one per column: the column count
+//     "rows": [                             // one per row: the row count
+//       {"height": 60, "cells": [["text", 0, 15], ["other"]]}
+//     ],
+//     "merges": [[1, 1, 2, 2]],             // first row, first column, rows, columns
+//     "headerRows": 0,
+//     "pageSetup": {"paper": 2, "orientation": 0, "margins": [100, 150, 100, 150],
+//                   "pageNumberPosition": 5, "rowsPerPage": 0, "scale": 100}
+//   }
+//
+// A cell is [text, format index, edges]; format index and edges (LineFlags 1 | 2 | 4 | 8 the
+// cell carries) may be left out and default to 0, and a row may list fewer cells than there
+// are columns: the rest are empty cells of format 0. All lengths and font sizes are tenths of
+// a millimetre; colours are red + 256 * green + 65536 * blue, backColour -1 for none.
+//
+// Reading checks everything before anything is used: the marker and version, every count and
+// range, every format index, merges that lie inside the table and do not overlap. Any fault
+// gives no table at all.
+namespace TableFormat {
+inline constexpr const char *Marker = "tallyport-table";
+inline constexpr int Version = 1;
+// Far beyond any printed list; a count above these is damage, not data.
+inline constexpr int MaxRows = 2'000'000;
+inline constexpr int MaxColumns = 1'000;
+inline constexpr qint64 MaxCells = 20'000'000;
+inline constexpr int MaxLength = 1'000'000; // any width, height or font size
+
+QByteArray write(const TableContent &table);
+std::optional<TableContent> read(const QByteArray &serialized);
+} // namespace TableFormat
+
+} // namespace tallyport::engine
