@@ -1,10 +1,9 @@
+#include "TableFixtures.h"
+
 #include "printing/engine/table/ChunkedSequence.h"
 #include "printing/engine/table/GridDataSource.h"
 #include "printing/engine/table/TableTemplate.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,20 +13,9 @@ using namespace tallyport::engine;
 
 namespace {
 
-// A blank table of the given size with the template's defaults (the template has 3 rows and
-// tables only grow by rows).
 void blank(GridDataSource &table, int rows, int columns)
 {
-    QJsonObject root = QJsonDocument::fromJson(printTableTemplate()).object();
-    QJsonArray widths;
-    for (int c = 0; c < columns; ++c)
-        widths.append(250);
-    QJsonArray rowList;
-    for (int r = 0; r < rows; ++r)
-        rowList.append(QJsonObject{{u"height"_s, 60}, {u"cells"_s, QJsonArray()}});
-    root[u"columnWidths"_s] = widths;
-    root[u"rows"_s] = rowList;
-    QVERIFY(table.loadTable(QJsonDocument(root).toJson()));
+    QVERIFY(table.loadTable(tablefixtures::blankTable(rows, columns)));
     QCOMPARE(table.rowCount(), rows);
     QCOMPARE(table.columnCount(), columns);
 }

@@ -1,0 +1,439 @@
+#include "TableFixtures.h"
+
+#include "printing/engine/table/PagePlan.h"
+#include "printing/engine/table/PaperSizes.h"
+
+#include <QPrinterInfo>
+#include <QTest>
+
+#include <algorithm>
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+using namespace tallyport::engine;
+using tablefixtures::blankTable;
+
+namespace {
+
+// A paper no paper code names, to see where the printer's default is taken.
+const PaperSize Letter{2159, 2794};
+
+// A4 portrait with margins 100 / 150 / 100 / 150: 1900 wide and 2670 high inside them.
+PagePlan planOf(const TableDataSource &table)
+{
+    return buildPagePlan(table, Letter);
+}
+
+void setPage(TableDataSource &table, int rowsPerPage, int scale = Scales::Normal)
+{
+    PageSetup setup = table.pageSetup();
+    setup.rowsPerPage = rowsPerPage;
+    setup.scale = scale;
+    table.setPageSetup(setup);
+}
+
+QList<int> rowsOf(const PlannedPage &page)
+{
+    QList<int> rows;
+    for (const PlacedRow &row : page.rows)
+        rows << row.row;
+    return rows;
+}
+
+QList<int> range(int first, int last)
+{
+    QList<int> numbers;
+    for (int i = first; i <= last; ++i)
+        numbers << i;
+    return numbers;
+}
+
+using LineList = QList<std::tuple<int, int, int, int>>;
+
+// Lines in a fixed order, so two lists compare as sets.
+LineList sorted(const std::vector<PlanLine> &lines)
+{
+    LineList list;
+    for (const PlanLine &line : lines)
+        list << std::tuple{line.x1, line.y1, line.x2, line.y2};
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+const PlacedCell *cellAt(const PlannedPage &page, int row, int column)
+{
+    for (const PlacedCell &cell : page.cells)
+        if (cell.row == row && cell.column == column)
+            return &cell;
+    return nullptr;
+}
+
+bool hasHorizontalLineAt(const PlannedPage &page, int y, int x1, int x2)
+{
+    return std::any_of(page.lines.begin(), page.lines.end(), [&](const PlanLine &line) {
+        return line.y1 == y && line.y2 == y && line.x1 <= x1 && line.x2 >= x2;
+    });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PaperSize)
+
+class TablePlanTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsPerPageWithRepeatedHeadings()
+    {
+        // Three heading rows (100 + 60 + 50 = 210), then 25 rows of 45.
+        std::vector<int> heights{100, 60, 50};
+        heights.resize(28, 45);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(heights, {400, 400})));
+        table.setHeaderRows(3);
+        setPage(table, 10);
+
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), 3);
+        QCOMPARE(plan.headingRows, 3);
+        QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1, 2, 3}) + range(4, 13));
+        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({1, 2, 3}) + range(14, 23));
+        QCOMPARE(rowsOf(plan.pages[2]), QList<int>({1, 2, 3}) + range(24, 28));
+        for (const PlannedPage &page : plan.pages) {
+            QCOMPARE(page.rows[0], (PlacedRow{1, 0, 100}));
+            QCOMPARE(page.rows[2], (PlacedRow{3, 160, 50}));
+            QCOMPARE(page.rows[3].y, 210);
+            QCOMPARE(page.rows.back().y, 210 + 45 * int(page.rows.size() - 4));
+        }
+        // Every cell of every row, where the columns put it.
+        QCOMPARE(int(plan.pages[1].cells.size()), 13 * 2);
+        const PlacedCell *cell = cellAt(plan.pages[1], 15, 2);
+        QVERIFY(cell);
+        QCOMPARE(cell->rect, (PlanRect{400, 210 + 45, 400, 45}));
+    }
+
+    void automaticRowsFillThePage()
+    {
+        std::vector<int> heights{100, 60, 50};
+        heights.resize(203, 45);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(heights, {400, 400})));
+        table.setHeaderRows(3);
+
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageBodyHeight, 2970 - 150 - 150);
+        // (2670 - 210) / 45 = 54.7: 54 rows a page, 200 rows on four pages.
+        QCOMPARE(plan.pageCount(), 4);
+        QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1, 2, 3}) + range(4, 57));
+        QCOMPARE(rowsOf(plan.pages[3]), QList<int>({1, 2, 3}) + range(166, 203));
+        for (const PlannedPage &page : plan.pages)
+            QVERIFY(page.rows.back().y + page.rows.back().height <= plan.pageBodyHeight);
+    }
+
+    void scaledPlans_data()
+    {
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<int>("bodyHeight");
+        QTest::addColumn<int>("rowsOnFirstPage");
+        // 7 columns of 500 = 3500 on 1900: shrunk by 1900 / 3500; 2670 * 3500 / 1900 = 4918.
+        QTest::newRow("shrunk to the paper width") << 500 << -1 << 1900 << 3500 << 4918 << 109;
+        QTest::newRow("narrow enough already") << 200 << -1 << 1 << 1 << 2670 << 59;
+        QTest::newRow("too wide at 100 percent") << 500 << 100 << 1 << 1 << 2670 << 59;
+        QTest::newRow("half size") << 200 << 50 << 50 << 100 << 5340 << 118;
+    }
+
+    void scaledPlans()
+    {
+        QFETCH(int, columnWidth);
+        QFETCH(int, scale);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, bodyHeight);
+        QFETCH(int, rowsOnFirstPage);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(300, 7, 45, columnWidth)));
+        setPage(table, 0, scale);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.tableWidth, 7 * columnWidth);
+        QCOMPARE(plan.scaleNumerator, numerator);
+        QCOMPARE(plan.scaleDenominator, denominator);
+        QCOMPARE(plan.pageBodyHeight, bodyHeight);
+        QCOMPARE(int(plan.pages[0].rows.size()), rowsOnFirstPage);
+    }
+
+    void mergedBlockCrossingAPageBreakIsDrawnOnBothPages()
+    {
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(10, 3, 50, 100)));
+        table.addLines({1, 1, 10, 3}, LineFlags::All);
+        table.mergeCells({4, 1, 4, 2}); // rows 4 .. 7, columns 1 .. 2
+        table.setCellText(4, 1, u"合并"_s);
+        table.setCellText(5, 1, u"被遮住"_s);
+        setPage(table, 5);
+
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), 2);
+        const PlacedCell *first = cellAt(plan.pages[0], 4, 1);
+        QVERIFY(first);
+        QCOMPARE(first->rect, (PlanRect{0, 150, 200, 100})); // rows 4 and 5
+        QCOMPARE(first->text, u"合并"_s);
+        const PlacedCell *second = cellAt(plan.pages[1], 4, 1);
+        QVERIFY(second);
+        QCOMPARE(second->rect, (PlanRect{0, 0, 200, 100})); // rows 6 and 7
+        QCOMPARE(second->text, u"合并"_s);
+        // The covered cells are not placed on their own.
+        for (const PlannedPage &page : plan.pages)
+            for (const PlacedCell &cell : page.cells)
+                QVERIFY(!(cell.row >= 5 && cell.row <= 7 && cell.column <= 2));
+        QCOMPARE(int(plan.pages[0].cells.size()), 3 * 3 + 1 + 2);
+
+        // No line crosses the block; the column beside it keeps its lines. At the break the
+        // block is closed by its own bottom line on page 1 and its top line on page 2.
+        QVERIFY(!hasHorizontalLineAt(plan.pages[0], 200, 0, 1));
+        QVERIFY(hasHorizontalLineAt(plan.pages[0], 200, 200, 300));
+        QVERIFY(hasHorizontalLineAt(plan.pages[0], 250, 0, 300));
+        QVERIFY(hasHorizontalLineAt(plan.pages[1], 0, 0, 300));
+        QVERIFY(!hasHorizontalLineAt(plan.pages[1], 50, 0, 1));
+        const auto page1Lines = sorted(plan.pages[0].lines);
+        QVERIFY(!page1Lines.contains(std::tuple{100, 0, 100, 250}));
+        QVERIFY(page1Lines.contains(std::tuple{100, 0, 100, 150}));
+    }
+
+    void linesOfEachFlag_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<LineList>("lines");
+        using L = LineList;
+        // A 3 x 3 table of 100 x 50 cells.
+        QTest::newRow("left") << 1 << L{{0, 0, 0, 150}};
+        QTest::newRow("top") << 2 << L{{0, 0, 300, 0}};
+        QTest::newRow("right") << 4 << L{{300, 0, 300, 150}};
+        QTest::newRow("bottom") << 8 << L{{0, 150, 300, 150}};
+        QTest::newRow("between rows") << 16 << L{{0, 50, 300, 50}, {0, 100, 300, 100}};
+        QTest::newRow("between columns") << 32 << L{{100, 0, 100, 150}, {200, 0, 200, 150}};
+        QTest::newRow("all") << 63
+                             << L{{0, 0, 0, 150},     {0, 0, 300, 0},     {0, 50, 300, 50},
+                                  {0, 100, 300, 100}, {0, 150, 300, 150}, {100, 0, 100, 150},
+                                  {200, 0, 200, 150}, {300, 0, 300, 150}};
+    }
+
+    void linesOfEachFlag()
+    {
+        QFETCH(int, flags);
+        QFETCH(LineList, lines);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(3, 3, 50, 100)));
+        table.addLines({1, 1, 3, 3}, flags);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), 1);
+        std::sort(lines.begin(), lines.end());
+        QCOMPARE(sorted(plan.pages[0].lines), lines);
+    }
+
+    void footerRowsCloseEachPageWithOnlyTheirTopLine()
+    {
+        // Headings 1 .. 3, then data rows with a footer row after every 5, each footer merged
+        // and without its left, right and bottom edges, 6 rows a page.
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(18, 2, 50, 100)));
+        table.setHeaderRows(3);
+        table.addLines({3, 1, 16, 2}, LineFlags::All);
+        for (int footer : {9, 15}) {
+            table.insertRow(footer);
+            table.mergeCells({footer, 1, 1, 2});
+            table.setCellText(footer, 1, u"页脚"_s);
+            table.removeLines({footer, 1, 1, 2},
+                              LineFlags::Left | LineFlags::Right | LineFlags::Bottom);
+        }
+        setPage(table, 6);
+
+        const PagePlan plan = planOf(table);
+        QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1, 2, 3}) + range(4, 9));
+        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({1, 2, 3}) + range(10, 15));
+        for (int p = 0; p < 2; ++p) {
+            const PlannedPage &page = plan.pages[std::size_t(p)];
+            const int footerTop = 150 + 5 * 50;
+            QVERIFY(hasHorizontalLineAt(page, footerTop, 0, 200)); // closes the data rows
+            QVERIFY(!hasHorizontalLineAt(page, footerTop + 50, 0, 1));
+            for (const PlanLine &line : page.lines)
+                if (line.x1 == line.x2)
+                    QVERIFY(line.y2 <= footerTop);
+            QVERIFY(hasHorizontalLineAt(page, 150, 0, 200)); // under the column titles
+        }
+    }
+
+    void pageNumberPositions_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("top left") << 1 << 50 << Alignment::Left;
+        QTest::newRow("top centre") << 2 << 50 << Alignment::Centre;
+        QTest::newRow("top right") << 3 << 50 << Alignment::Right;
+        QTest::newRow("bottom left") << 4 << 2870 << Alignment::Left;
+        QTest::newRow("bottom centre") << 5 << 2870 << Alignment::Centre;
+        QTest::newRow("bottom right") << 6 << 2870 << Alignment::Right;
+        QTest::newRow("none") << 0 << -1 << 0;
+        QTest::newRow("nothing chosen") << -1 << -1 << 0;
+        QTest::newRow("unknown") << 7 << -1 << 0;
+    }
+
+    void pageNumberPositions()
+    {
+        QFETCH(int, position);
+        QFETCH(int, y);
+        QFETCH(int, alignment);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(100, 2, 45)));
+        PageSetup setup = table.pageSetup();
+        setup.pageNumberPosition = position;
+        table.setPageSetup(setup);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), 2);
+        if (y < 0) {
+            QCOMPARE(plan.pageNumberPosition, PageNumberPositions::None);
+            QVERIFY(plan.pages[0].pageNumberText.isEmpty());
+            return;
+        }
+        // In the middle of the top or bottom margin (150), across the printable width.
+        QCOMPARE(plan.pageNumberBox, (PlanRect{100, y, 1900, 50}));
+        QCOMPARE(plan.pageNumberAlignment, alignment);
+        QCOMPARE(plan.pages[1].pageNumberText, pageNumberText(2, 2));
+        QCOMPARE(pageNumberText(2, 2), u"第 2 页 / 共 2 页"_s);
+    }
+
+    void paperCodesAndOrientation_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<PaperSize>("paper");
+        QTest::newRow("A3") << 1 << 0 << PaperSize{2970, 4200};
+        QTest::newRow("A4") << 2 << 0 << PaperSize{2100, 2970};
+        QTest::newRow("A5") << 3 << 0 << PaperSize{1480, 2100};
+        QTest::newRow("B4") << 4 << 0 << PaperSize{2500, 3540};
+        QTest::newRow("B5") << 5 << 0 << PaperSize{1820, 2570};
+        QTest::newRow("四开") << 6 << 0 << PaperSize{2150, 2750};
+        QTest::newRow("十六开") << 7 << 0 << PaperSize{1460, 2150};
+        QTest::newRow("三十二开") << 8 << 0 << PaperSize{970, 1510};
+        QTest::newRow("A3 landscape") << 1 << 1 << PaperSize{4200, 2970};
+        QTest::newRow("A4 landscape") << 2 << 1 << PaperSize{2970, 2100};
+        QTest::newRow("三十二开 landscape") << 8 << 1 << PaperSize{1510, 970};
+        QTest::newRow("printer's default") << 0 << 0 << Letter;
+        QTest::newRow("printer's default landscape") << 0 << 1 << PaperSize{2794, 2159};
+        QTest::newRow("nothing chosen") << -1 << 0 << Letter;
+        QTest::newRow("unknown code") << 9 << 0 << Letter;
+    }
+
+    void paperCodesAndOrientation()
+    {
+        QFETCH(int, code);
+        QFETCH(int, orientation);
+        QFETCH(PaperSize, paper);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(3, 2)));
+        PageSetup setup = table.pageSetup();
+        setup.paperCode = code;
+        setup.orientation = orientation;
+        table.setPageSetup(setup);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.paper, paper);
+        QCOMPARE(plan.landscape, orientation == 1);
+        QCOMPARE(plan.pageBodyHeight, paper.height - 300);
+        if (code >= 1 && code <= 8) {
+            QCOMPARE(table.printableWidth(), paper.width - 200);
+            QCOMPARE(table.pageHeight(), paper.height);
+        }
+    }
+
+    void printerDefaultPaperIsA4WithoutAPrinter()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a default printer");
+        QCOMPARE(printerDefaultPaper(), (PaperSize{2100, 2970}));
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(3, 2)));
+        PageSetup setup = table.pageSetup();
+        setup.paperCode = PaperCodes::PrinterDefault;
+        table.setPageSetup(setup);
+        QCOMPARE(table.pageHeight(), 2970);
+    }
+
+    void rowTallerThanAPageIsCutOnItsOwnPage()
+    {
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable({100, 100, 45, 45, 5000, 45}, {300})));
+        table.setHeaderRows(2);
+        table.setCellText(5, 1, u"很高的一行"_s);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), 3);
+        QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1, 2, 3, 4}));
+        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({1, 2, 5}));
+        QCOMPARE(plan.pages[1].rows[2], (PlacedRow{5, 200, 2670 - 200}));
+        QCOMPARE(cellAt(plan.pages[1], 5, 1)->rect.height, 2470);
+        QCOMPARE(rowsOf(plan.pages[2]), QList<int>({1, 2, 6}));
+    }
+
+    void headingsThatLeaveNoRoomArePrintedOnce()
+    {
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable({1500, 1500, 45, 45}, {300})));
+        table.setHeaderRows(2);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.headingRows, 0);
+        QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1}));
+        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({2, 3, 4}));
+    }
+
+    void tablesWithoutRowsOfTheirOwnStillPrintAPage()
+    {
+        GridDataSource empty;
+        QVERIFY(empty.loadTable(blankTable(0, 2)));
+        PagePlan plan = planOf(empty);
+        QCOMPARE(plan.pageCount(), 1);
+        QVERIFY(plan.pages[0].rows.empty());
+
+        GridDataSource headingsOnly;
+        QVERIFY(headingsOnly.loadTable(blankTable(3, 2)));
+        headingsOnly.setHeaderRows(3);
+        plan = planOf(headingsOnly);
+        QCOMPARE(plan.pageCount(), 1);
+        QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1, 2, 3}));
+    }
+
+    void columnsOfNoWidthTakeNoPlace()
+    {
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable({50}, {100, 0, 100})));
+        table.addLines({1, 1, 1, 3}, LineFlags::All);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(int(plan.pages[0].cells.size()), 2);
+        QCOMPARE(cellAt(plan.pages[0], 1, 3)->rect.x, 100);
+        using L = LineList;
+        QCOMPARE(sorted(plan.pages[0].lines),
+                 (L{{0, 0, 0, 50}, {0, 0, 200, 0}, {0, 50, 200, 50}, {100, 0, 100, 50},
+                    {200, 0, 200, 50}}));
+    }
+
+    void marginsThatLeaveNoPaperAreDropped()
+    {
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(3, 2)));
+        PageSetup setup = table.pageSetup();
+        setup.leftMargin = 1500;
+        setup.rightMargin = 700;
+        setup.topMargin = -20;
+        table.setPageSetup(setup);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.leftMargin, 0);
+        QCOMPARE(plan.rightMargin, 0);
+        QCOMPARE(plan.topMargin, 0);
+        QCOMPARE(plan.pageBodyHeight, 2970 - 150);
+    }
+};
+
+QTEST_MAIN(TablePlanTest)
+#include "tst_table_plan.moc"
