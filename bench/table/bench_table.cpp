@@ -43,11 +43,12 @@ QStringList rowTexts(int i)
             buyers[i % buyers.size()],
             couriers[i % couriers.size()],
             u"SF%1"_s.arg(1000000000 + i),
-            u"2024-%1-%2"_s.arg(1 + i % 12, 2, 10, QLatin1Char('0')).arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+            u"2024-%1-%2"_s.arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                    .arg(1 + i % 28, 2, 10, QLatin1Char('0')),
             u"%1.50"_s.arg(10 + i % 90)};
 }
 
-const QStringList Headings{u"序号"_s, u"商品名称"_s, u"买家姓名"_s, u"快递公司"_s,
+const QStringList Headings{u"序号"_s,     u"商品名称"_s, u"买家姓名"_s, u"快递公司"_s,
                            u"快递单号"_s, u"发货日期"_s, u"金额"_s};
 
 // Built the way the printing engine builds a preview table.
@@ -121,8 +122,9 @@ double libreOfficeSeconds(const QTemporaryDir &work)
     QElapsedTimer timer;
     timer.start();
     QProcess process;
-    process.start(soffice, {u"-env:UserInstallation="_s + profile, u"--headless"_s,
-                            u"--convert-to"_s, u"pdf"_s, u"--outdir"_s, work.path(), csvPath});
+    process.start(soffice,
+                  {u"-env:UserInstallation="_s + profile, u"--headless"_s, u"--convert-to"_s,
+                   u"pdf"_s, u"--outdir"_s, work.path(), csvPath});
     if (!process.waitForFinished(300'000) || process.exitCode() != 0
         || !QFile::exists(work.filePath(u"shipments.pdf"_s)))
         return -1;
@@ -142,8 +144,7 @@ int main(int argc, char **argv)
     figure("table_build_10000_rows", buildMs, "ms");
 
     PagePlan plan;
-    const double planMs
-        = bestOf(3, [&] { plan = buildPagePlan(table, printerDefaultPaper()); });
+    const double planMs = bestOf(3, [&] { plan = buildPagePlan(table, printerDefaultPaper()); });
     figure("page_plan_10000_rows", planMs, "ms");
     figure("pages", plan.pageCount(), "pages");
 

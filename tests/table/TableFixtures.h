@@ -43,9 +43,8 @@ inline QStringList shipment(int i)
 {
     using namespace Qt::StringLiterals;
     static const QStringList products{u"儿童帽子"_s, u"月饼礼盒"_s, u"日式骨瓷碗"_s,
-                                      u"手工皂"_s, u"高山水杯"_s, u"彩色铅笔"_s};
-    static const QStringList buyers{u"王子涵"_s, u"李月华"_s, u"张日新"_s, u"陈工"_s,
-                                    u"刘色"_s};
+                                      u"手工皂"_s,   u"高山水杯"_s, u"彩色铅笔"_s};
+    static const QStringList buyers{u"王子涵"_s, u"李月华"_s, u"张日新"_s, u"陈工"_s, u"刘色"_s};
     static const QStringList couriers{u"顺丰速运"_s, u"中通快递"_s, u"韵达快递"_s};
     return {products[(i - 1) % products.size()] + QString::number(i),
             buyers[(i - 1) % buyers.size()], couriers[(i - 1) % couriers.size()],
@@ -55,8 +54,8 @@ inline QStringList shipment(int i)
 inline const QStringList &shipmentHeadings()
 {
     using namespace Qt::StringLiterals;
-    static const QStringList headings{u"商品名称"_s, u"买家姓名"_s, u"快递公司"_s,
-                                      u"快递单号"_s, u"发货日期"_s};
+    static const QStringList headings{u"商品名称"_s, u"买家姓名"_s, u"快递公司"_s, u"快递单号"_s,
+                                      u"发货日期"_s};
     return headings;
 }
 

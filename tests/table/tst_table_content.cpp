@@ -73,16 +73,16 @@ private slots:
             QList<QPoint> changed; // (row, column)
         };
         const Case cases[] = {
-            {{2, 2, 2, 2}, {{2, 2}, {2, 3}, {3, 2}, {3, 3}}},
-            {{3, 3, 5, 5}, {{3, 3}}},
-            {{0, 0, 2, 2}, {{1, 1}}},
-            {{-5, 1, 7, 1}, {{1, 1}}},
-            {{4, 1, 1, 3}, {}},
-            {{1, 4, 3, 1}, {}},
-            {{1, 1, 0, 3}, {}},
-            {{1, 1, 3, -1}, {}},
-            {{1, 1, INT_MAX, INT_MAX}, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3},
-                                        {3, 1}, {3, 2}, {3, 3}}},
+                {{2, 2, 2, 2}, {{2, 2}, {2, 3}, {3, 2}, {3, 3}}},
+                {{3, 3, 5, 5}, {{3, 3}}},
+                {{0, 0, 2, 2}, {{1, 1}}},
+                {{-5, 1, 7, 1}, {{1, 1}}},
+                {{4, 1, 1, 3}, {}},
+                {{1, 4, 3, 1}, {}},
+                {{1, 1, 0, 3}, {}},
+                {{1, 1, 3, -1}, {}},
+                {{1, 1, INT_MAX, INT_MAX},
+                 {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {3, 3}}},
         };
         for (const Case &c : cases) {
             GridDataSource table;
@@ -316,15 +316,12 @@ private slots:
         // linesAround of the 3 x 3 block in the middle of a 5 x 5 table, row by row, as
         // L T R B letters; the cells outside the block see the facing lines.
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("left") << 1
-                              << QStringList{u"L.."_s, u"L.."_s, u"L.."_s};
+        QTest::newRow("left") << 1 << QStringList{u"L.."_s, u"L.."_s, u"L.."_s};
         QTest::newRow("top") << 2 << QStringList{u"TTT"_s, u"..."_s, u"..."_s};
         QTest::newRow("right") << 4 << QStringList{u"..R"_s, u"..R"_s, u"..R"_s};
         QTest::newRow("bottom") << 8 << QStringList{u"..."_s, u"..."_s, u"BBB"_s};
-        QTest::newRow("between rows") << 16
-                                      << QStringList{u"bbb"_s, u"xxx"_s, u"ttt"_s};
-        QTest::newRow("between columns") << 32
-                                         << QStringList{u"rhl"_s, u"rhl"_s, u"rhl"_s};
+        QTest::newRow("between rows") << 16 << QStringList{u"bbb"_s, u"xxx"_s, u"ttt"_s};
+        QTest::newRow("between columns") << 32 << QStringList{u"rhl"_s, u"rhl"_s, u"rhl"_s};
     }
 
     void linesOfEachFlagAroundA3x3Block()
@@ -338,12 +335,18 @@ private slots:
         // r right, l left, h left and right.
         auto letterFor = [](int lines) {
             switch (lines) {
-            case 0: return u'.';
-            case LineFlags::Left: return u'L';
-            case LineFlags::Top: return u'T';
-            case LineFlags::Right: return u'R';
-            case LineFlags::Bottom: return u'B';
-            default: return u'?';
+            case 0:
+                return u'.';
+            case LineFlags::Left:
+                return u'L';
+            case LineFlags::Top:
+                return u'T';
+            case LineFlags::Right:
+                return u'R';
+            case LineFlags::Bottom:
+                return u'B';
+            default:
+                return u'?';
             }
         };
         for (int i = 0; i < 3; ++i) {
@@ -399,13 +402,13 @@ private slots:
         // Full grid.
         QTest::newRow("style 1") << 0 << 0 << all << all;
         // Frame and the line under the titles only.
-        QTest::newRow("style 2") << 32 << 48 << (LineFlags::Top | LineFlags::Bottom)
-                                 << 0;
+        QTest::newRow("style 2") << 32 << 48 << (LineFlags::Top | LineFlags::Bottom) << 0;
         // Frame and horizontal rules, no vertical rules inside.
         QTest::newRow("style 3") << 32 << 32 << (LineFlags::Top | LineFlags::Bottom)
                                  << (LineFlags::Top | LineFlags::Bottom);
         // Frame and vertical rules, no horizontal rule inside, not under the titles.
-        QTest::newRow("style 4") << 16 << 16 << (LineFlags::Top | LineFlags::Left | LineFlags::Right)
+        QTest::newRow("style 4") << 16 << 16
+                                 << (LineFlags::Top | LineFlags::Left | LineFlags::Right)
                                  << (LineFlags::Left | LineFlags::Right);
     }
 

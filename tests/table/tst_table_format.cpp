@@ -88,8 +88,8 @@ QStringList observe(const TableDataSource &table)
 {
     QStringList seen;
     seen << u"size %1 x %2 headers %3"_s.arg(table.rowCount())
-                .arg(table.columnCount())
-                .arg(table.headerRows());
+                    .arg(table.columnCount())
+                    .arg(table.headerRows());
     for (int c = 1; c <= table.columnCount(); ++c)
         seen << u"width %1"_s.arg(table.columnWidth(c));
     for (int r = 1; r <= table.rowCount(); ++r) {
@@ -97,27 +97,29 @@ QStringList observe(const TableDataSource &table)
         for (int c = 1; c <= table.columnCount(); ++c) {
             const CellFormat f = table.cellFormat(r, c);
             seen << u"%1|%2|%3|%4|%5|%6|%7|%8"_s.arg(table.cellText(r, c), f.face)
-                        .arg(f.fontSize)
-                        .arg(f.bold)
-                        .arg(f.textColour)
-                        .arg(f.backColour)
-                        .arg(f.alignment)
-                        .arg(table.linesAround(r, c));
+                            .arg(f.fontSize)
+                            .arg(f.bold)
+                            .arg(f.textColour)
+                            .arg(f.backColour)
+                            .arg(f.alignment)
+                            .arg(table.linesAround(r, c));
         }
     }
     for (const CellBlock &m : table.mergedBlocks())
-        seen << u"merge %1 %2 %3 %4"_s.arg(m.firstRow).arg(m.firstColumn).arg(m.rowCount).arg(
-            m.columnCount);
+        seen << u"merge %1 %2 %3 %4"_s.arg(m.firstRow)
+                        .arg(m.firstColumn)
+                        .arg(m.rowCount)
+                        .arg(m.columnCount);
     const PageSetup s = table.pageSetup();
     seen << u"page %1 %2 %3 %4 %5 %6 %7 %8 %9"_s.arg(s.paperCode)
-                .arg(s.orientation)
-                .arg(s.leftMargin)
-                .arg(s.topMargin)
-                .arg(s.rightMargin)
-                .arg(s.bottomMargin)
-                .arg(s.pageNumberPosition)
-                .arg(s.rowsPerPage)
-                .arg(s.scale);
+                    .arg(s.orientation)
+                    .arg(s.leftMargin)
+                    .arg(s.topMargin)
+                    .arg(s.rightMargin)
+                    .arg(s.bottomMargin)
+                    .arg(s.pageNumberPosition)
+                    .arg(s.rowsPerPage)
+                    .arg(s.scale);
     return seen;
 }
 
@@ -157,65 +159,61 @@ private slots:
         QTest::newRow("not json") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10);
         QTest::newRow("a json array") << QByteArray("[1, 2, 3]");
         QTest::newRow("deep nesting") << QByteArray(100'000, '[');
-        QTest::newRow("another format") << changed([](QJsonObject &root) {
-            root[u"format"_s] = u"spreadsheet"_s;
-        });
-        QTest::newRow("a later version") << changed([](QJsonObject &root) {
-            root[u"version"_s] = 2;
-        });
+        QTest::newRow("another format")
+                << changed([](QJsonObject &root) { root[u"format"_s] = u"spreadsheet"_s; });
+        QTest::newRow("a later version")
+                << changed([](QJsonObject &root) { root[u"version"_s] = 2; });
         QTest::newRow("no rows") << changed([](QJsonObject &root) { root.remove(u"rows"_s); });
-        QTest::newRow("no formats") << changed([](QJsonObject &root) {
-            root[u"formats"_s] = QJsonArray();
+        QTest::newRow("no formats")
+                << changed([](QJsonObject &root) { root[u"formats"_s] = QJsonArray(); });
+        QTest::newRow("format index out of range") << changed([](QJsonObject &root) {
+            setCell(root, 3, QJsonArray{u"x"_s, 99, 0});
         });
-        QTest::newRow("format index out of range")
-            << changed([](QJsonObject &root) { setCell(root, 3, QJsonArray{u"x"_s, 99, 0}); });
-        QTest::newRow("edges beyond a cell's four")
-            << changed([](QJsonObject &root) { setCell(root, 3, QJsonArray{u"x"_s, 0, 16}); });
+        QTest::newRow("edges beyond a cell's four") << changed([](QJsonObject &root) {
+            setCell(root, 3, QJsonArray{u"x"_s, 0, 16});
+        });
         QTest::newRow("a cell that is not a list")
-            << changed([](QJsonObject &root) { setCell(root, 3, u"x"_s); });
+                << changed([](QJsonObject &root) { setCell(root, 3, u"x"_s); });
         QTest::newRow("a cell without text")
-            << changed([](QJsonObject &root) { setCell(root, 3, QJsonArray{}); });
+                << changed([](QJsonObject &root) { setCell(root, 3, QJsonArray{}); });
         QTest::newRow("text that is a number")
-            << changed([](QJsonObject &root) { setCell(root, 3, QJsonArray{5}); });
+                << changed([](QJsonObject &root) { setCell(root, 3, QJsonArray{5}); });
         QTest::newRow("more cells than columns") << changed([](QJsonObject &root) {
             QJsonArray rows = root.value(u"rows"_s).toArray();
-            rows[0] = QJsonObject{{u"height"_s, 60},
-                                  {u"cells"_s, QJsonArray{QJsonArray{u"a"_s}, QJsonArray{u"b"_s},
-                                                         QJsonArray{u"c"_s}, QJsonArray{u"d"_s},
-                                                         QJsonArray{u"e"_s}}}};
+            rows[0] = QJsonObject{
+                    {u"height"_s, 60},
+                    {u"cells"_s,
+                     QJsonArray{QJsonArray{u"a"_s}, QJsonArray{u"b"_s}, QJsonArray{u"c"_s},
+                                QJsonArray{u"d"_s}, QJsonArray{u"e"_s}}}};
             root[u"rows"_s] = rows;
         });
         QTest::newRow("negative width")
-            << changed([](QJsonObject &root) { setElement(root, u"columnWidths"_s, 1, -5); });
+                << changed([](QJsonObject &root) { setElement(root, u"columnWidths"_s, 1, -5); });
         QTest::newRow("fractional width")
-            << changed([](QJsonObject &root) { setElement(root, u"columnWidths"_s, 1, 2.5); });
-        QTest::newRow("enormous width")
-            << changed([](QJsonObject &root) { setElement(root, u"columnWidths"_s, 1, 1e300); });
+                << changed([](QJsonObject &root) { setElement(root, u"columnWidths"_s, 1, 2.5); });
+        QTest::newRow("enormous width") << changed(
+                [](QJsonObject &root) { setElement(root, u"columnWidths"_s, 1, 1e300); });
         QTest::newRow("width as text") << changed(
-            [](QJsonObject &root) { setElement(root, u"columnWidths"_s, 1, u"250"_s); });
-        QTest::newRow("merge outside the table")
-            << changed([](QJsonObject &root) {
-                   root[u"merges"_s] = QJsonArray{QJsonArray{7, 1, 2, 2}};
-               });
-        QTest::newRow("overlapping merges") << changed([](QJsonObject &root) {
-            root[u"merges"_s]
-                = QJsonArray{QJsonArray{1, 1, 1, 4}, QJsonArray{1, 4, 2, 1}};
+                [](QJsonObject &root) { setElement(root, u"columnWidths"_s, 1, u"250"_s); });
+        QTest::newRow("merge outside the table") << changed([](QJsonObject &root) {
+            root[u"merges"_s] = QJsonArray{QJsonArray{7, 1, 2, 2}};
         });
-        QTest::newRow("a merge of one cell")
-            << changed([](QJsonObject &root) {
-                   root[u"merges"_s] = QJsonArray{QJsonArray{2, 2, 1, 1}};
-               });
-        QTest::newRow("a merge of three numbers")
-            << changed([](QJsonObject &root) {
-                   root[u"merges"_s] = QJsonArray{QJsonArray{1, 1, 2}};
-               });
+        QTest::newRow("overlapping merges") << changed([](QJsonObject &root) {
+            root[u"merges"_s] = QJsonArray{QJsonArray{1, 1, 1, 4}, QJsonArray{1, 4, 2, 1}};
+        });
+        QTest::newRow("a merge of one cell") << changed([](QJsonObject &root) {
+            root[u"merges"_s] = QJsonArray{QJsonArray{2, 2, 1, 1}};
+        });
+        QTest::newRow("a merge of three numbers") << changed([](QJsonObject &root) {
+            root[u"merges"_s] = QJsonArray{QJsonArray{1, 1, 2}};
+        });
         QTest::newRow("a page setup without margins") << changed([](QJsonObject &root) {
             QJsonObject setup = root.value(u"pageSetup"_s).toObject();
             setup.remove(u"margins"_s);
             root[u"pageSetup"_s] = setup;
         });
         QTest::newRow("negative header rows")
-            << changed([](QJsonObject &root) { root[u"headerRows"_s] = -1; });
+                << changed([](QJsonObject &root) { root[u"headerRows"_s] = -1; });
         QTest::newRow("text colour beyond three bytes") << changed([](QJsonObject &root) {
             QJsonArray formats = root.value(u"formats"_s).toArray();
             QJsonObject format = formats[0].toObject();

@@ -26,16 +26,17 @@ QString poppler(const QString &tool, const QStringList &arguments)
     QProcess process;
     process.start(tool, arguments);
     if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return u"<%1 failed: %2>"_s.arg(tool, QString::fromLocal8Bit(process.readAllStandardError()));
+        return u"<%1 failed: %2>"_s.arg(tool,
+                                        QString::fromLocal8Bit(process.readAllStandardError()));
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 QString pageText(const QString &pdf, int page)
 {
     const QString number = QString::number(page);
-    return poppler(u"pdftotext"_s,
-                   {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf,
-                    u"-"_s});
+    return poppler(
+            u"pdftotext"_s,
+            {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
 }
 
 QString collapsed(QString text)
@@ -80,8 +81,9 @@ void verifyPageReadsBack(const PlannedPage &page, const QString &text)
                 at += words.size();
             }
         }
-        QVERIFY2(found, qPrintable(u"row %1: %2 not found in order in\n%3"_s.arg(row.row).arg(
-                             cells.join(u" | "_s), text)));
+        QVERIFY2(found,
+                 qPrintable(u"row %1: %2 not found in order in\n%3"_s.arg(row.row).arg(
+                         cells.join(u" | "_s), text)));
     }
     QVERIFY2(collapsed(text).contains(collapsed(page.pageNumberText)),
              qPrintable(page.pageNumberText));
@@ -139,7 +141,7 @@ private slots:
         const QString pdf = m_work.filePath(u"fonts.pdf"_s);
         QVERIFY(writePlanToPdf(plan, pdf));
         const QStringList fonts
-            = poppler(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+                = poppler(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
         for (const QString &font : fonts) {
             const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
@@ -169,10 +171,10 @@ private slots:
         });
         const QString pdf = m_work.filePath(u"layout.pdf"_s);
         QVERIFY(writePlanToPdf(plan, pdf));
-        const QString text = collapsed(
-            poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
-        for (const QString &expected : {tooLong, twoLines, u"Ünïcødé✓备注"_s, u"发货记录"_s,
-                                        u"商品名称"_s})
+        const QString text
+                = collapsed(poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+        for (const QString &expected :
+             {tooLong, twoLines, u"Ünïcødé✓备注"_s, u"发货记录"_s, u"商品名称"_s})
             QVERIFY2(text.contains(collapsed(expected)), qPrintable(expected + u"\n"_s + text));
     }
 
@@ -205,8 +207,8 @@ private slots:
         const QString pdf = m_work.filePath(u"paper.pdf"_s);
         QVERIFY(writePlanToPdf(plan, pdf));
         const QRegularExpressionMatch size
-            = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s)
-                  .match(poppler(u"pdfinfo"_s, {pdf}));
+                = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s)
+                          .match(poppler(u"pdfinfo"_s, {pdf}));
         QVERIFY(size.hasMatch());
         const double pointsPerMm = 72 / 25.4;
         QVERIFY(qAbs(size.captured(1).toDouble() - widthMm * pointsPerMm) < 1.5);

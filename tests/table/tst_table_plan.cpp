@@ -171,6 +171,9 @@ private slots:
         QVERIFY(table.loadTable(blankTable(10, 3, 50, 100)));
         table.addLines({1, 1, 10, 3}, LineFlags::All);
         table.mergeCells({4, 1, 4, 2}); // rows 4 .. 7, columns 1 .. 2
+        // Only the block's outer lines are left, so a line at the page break can only come
+        // from them.
+        table.removeLines({4, 1, 4, 2}, LineFlags::BetweenRows | LineFlags::BetweenColumns);
         table.setCellText(4, 1, u"合并"_s);
         table.setCellText(5, 1, u"被遮住"_s);
         setPage(table, 5);
@@ -215,10 +218,9 @@ private slots:
         QTest::newRow("bottom") << 8 << L{{0, 150, 300, 150}};
         QTest::newRow("between rows") << 16 << L{{0, 50, 300, 50}, {0, 100, 300, 100}};
         QTest::newRow("between columns") << 32 << L{{100, 0, 100, 150}, {200, 0, 200, 150}};
-        QTest::newRow("all") << 63
-                             << L{{0, 0, 0, 150},     {0, 0, 300, 0},     {0, 50, 300, 50},
-                                  {0, 100, 300, 100}, {0, 150, 300, 150}, {100, 0, 100, 150},
-                                  {200, 0, 200, 150}, {300, 0, 300, 150}};
+        QTest::newRow("all") << 63 << L{{0, 0, 0, 150},     {0, 0, 300, 0},     {0, 50, 300, 50},
+                                        {0, 100, 300, 100}, {0, 150, 300, 150}, {100, 0, 100, 150},
+                                        {200, 0, 200, 150}, {300, 0, 300, 150}};
     }
 
     void linesOfEachFlag()
@@ -414,7 +416,10 @@ private slots:
         QCOMPARE(cellAt(plan.pages[0], 1, 3)->rect.x, 100);
         using L = LineList;
         QCOMPARE(sorted(plan.pages[0].lines),
-                 (L{{0, 0, 0, 50}, {0, 0, 200, 0}, {0, 50, 200, 50}, {100, 0, 100, 50},
+                 (L{{0, 0, 0, 50},
+                    {0, 0, 200, 0},
+                    {0, 50, 200, 50},
+                    {100, 0, 100, 50},
                     {200, 0, 200, 50}}));
     }
 

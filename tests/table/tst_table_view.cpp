@@ -1,7 +1,7 @@
 #include "TableFixtures.h"
+#include "../app/FakeDesktop.h"
 
 #include "platform/ChineseUi.h"
-#include "platform/MessageBoxes.h"
 #include "printing/engine/table/TableView.h"
 
 #include <QAction>
@@ -16,27 +16,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace tallyport::engine;
-using tallyport::platform::MessageAnswer;
 
 namespace {
-
-struct ShownMessage
-{
-    QString text;
-    QString caption;
-    int flags;
-};
-
-class RecordedMessages final : public tallyport::platform::MessageBoxes
-{
-public:
-    std::vector<ShownMessage> shown;
-    MessageAnswer show(const QString &text, const QString &caption, int flags) override
-    {
-        shown.push_back({text, caption, flags});
-        return MessageAnswer::Ok;
-    }
-};
 
 // The visible top-level windows titled "打印预览", as the printing engine looks for them.
 QList<QWidget *> visiblePreviews()
@@ -154,7 +135,7 @@ private slots:
         GridDataSource table;
         tablefixtures::fillShipmentList(table, 120);
         TableView view(table);
-        RecordedMessages messages;
+        ScriptedMessages messages;
         QString answer;
         view.setPreviewSeams({[&](QWidget *) { return answer; }, &messages});
         QPointer<PrintPreviewWindow> preview = view.showPrintPreview();

@@ -11,8 +11,7 @@ namespace tallyport::engine {
 // one chunk instead of everything behind the insertion point. Tables get a footer row inserted
 // after every page's worth of rows, thousands of times on a long list; a flat vector makes
 // that quadratic. Lookup by index is a binary search over the chunk starts.
-template<typename T>
-class ChunkedSequence
+template<typename T> class ChunkedSequence
 {
 public:
     static constexpr int ChunkCapacity = 256;
@@ -68,15 +67,13 @@ public:
     }
 
     // Calls f(element) for every element in order; cheaper than indexing one by one.
-    template<typename F>
-    void forEach(F &&f)
+    template<typename F> void forEach(F &&f)
     {
         for (auto &chunk : m_chunks)
             for (auto &element : chunk)
                 f(element);
     }
-    template<typename F>
-    void forEach(F &&f) const
+    template<typename F> void forEach(F &&f) const
     {
         for (const auto &chunk : m_chunks)
             for (const auto &element : chunk)

@@ -123,8 +123,7 @@ void GridDataSource::setPageSetup(const PageSetup &setup)
 int GridDataSource::printableWidth() const
 {
     const PageSetup setup = m_table.pageSetup();
-    return orientedPaper(setup, printerDefaultPaper()).width - setup.leftMargin
-        - setup.rightMargin;
+    return orientedPaper(setup, printerDefaultPaper()).width - setup.leftMargin - setup.rightMargin;
 }
 
 int GridDataSource::pageHeight() const

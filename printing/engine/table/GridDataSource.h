@@ -62,8 +62,7 @@ public:
     const TableContent &content() const { return m_table; }
 
 private:
-    template<typename Edit>
-    void edit(Edit &&change)
+    template<typename Edit> void edit(Edit &&change)
     {
         change(m_table);
         emit changed();

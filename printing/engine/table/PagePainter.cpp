@@ -32,8 +32,8 @@ QColor windowsColour(int value)
 bool readsBackBadly(const QString &face)
 {
     return face.startsWith(u"Noto Sans CJK"_s, Qt::CaseInsensitive)
-        || face.startsWith(u"Noto Serif CJK"_s, Qt::CaseInsensitive)
-        || face.startsWith(u"Source Han"_s, Qt::CaseInsensitive);
+            || face.startsWith(u"Noto Serif CJK"_s, Qt::CaseInsensitive)
+            || face.startsWith(u"Source Han"_s, Qt::CaseInsensitive);
 }
 
 // Device pixels of one page: where table and paper units land.
@@ -45,8 +45,7 @@ public:
         , m_tableScale(double(plan.scaleNumerator) / plan.scaleDenominator)
         , m_left(plan.leftMargin)
         , m_top(plan.topMargin)
-    {
-    }
+    { }
 
     double tableScale() const { return m_tableScale; }
     double paperLength(double units) const { return units * m_pixelsPerUnit; }
@@ -92,17 +91,16 @@ Qt::Alignment qtAlignment(int code)
 // drawn as glyphs straight from the font's character map, all texts of one font on a page
 // gathered into one glyph run: measuring and drawing then cost one look-up instead of two
 // full text layouts, and the PDF gets one text object instead of one per cell, which more
-// than halves the time of a long table's PDF. Anything else (bold, which the Chinese face only has as a synthesised style,
-// scripts that need shaping, characters the face lacks, text that must wrap or be cut) takes
-// the ordinary text layout.
+// than halves the time of a long table's PDF. Anything else (bold, which the Chinese face only has
+// as a synthesised style, scripts that need shaping, characters the face lacks, text that must wrap
+// or be cut) takes the ordinary text layout.
 class TextPainter
 {
 public:
     explicit TextPainter(QPainter &painter)
         : m_painter(painter)
         , m_glyphRuns(painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf)
-    {
-    }
+    { }
 
     ~TextPainter() { flush(); }
 
@@ -116,7 +114,8 @@ public:
         if (m_glyphRuns && !font.bold()) {
             m_rawFont = QRawFont::fromFont(m_painter.font());
             if (m_rawFont.isValid())
-                m_rawFont.setPixelSize(font.pointSizeF() * m_painter.device()->logicalDpiY() / 72.0);
+                m_rawFont.setPixelSize(font.pointSizeF() * m_painter.device()->logicalDpiY()
+                                       / 72.0);
         }
     }
 
@@ -137,8 +136,8 @@ public:
             if (m_glyphWidth <= inner.width()) {
                 const double ascent = m_rawFont.ascent();
                 const double baseline = atTop
-                    ? cell.top() + padding + ascent
-                    : cell.center().y() - (ascent + m_rawFont.descent()) / 2 + ascent;
+                        ? cell.top() + padding + ascent
+                        : cell.center().y() - (ascent + m_rawFont.descent()) / 2 + ascent;
                 const QPointF origin(leftFor(m_glyphWidth), baseline);
                 for (qsizetype i = 0; i < m_glyphs.size(); ++i) {
                     m_batchGlyphs.append(m_glyphs[i]);
@@ -154,7 +153,7 @@ public:
         if (oneLine && width <= inner.width()) {
             const double baseline = atTop ? cell.top() + padding + metrics.ascent()
                                           : cell.center().y()
-                    - (metrics.ascent() + metrics.descent()) / 2 + metrics.ascent();
+                            - (metrics.ascent() + metrics.descent()) / 2 + metrics.ascent();
             m_painter.drawText(QPointF(leftFor(width), baseline), text);
             return;
         }
@@ -165,8 +164,8 @@ public:
         const int wrapped = int(alignment) | Qt::TextWordWrap;
         const QRectF needed = metrics.boundingRect(textArea, wrapped, text);
         const int flags = needed.height() <= textArea.height() || !oneLine
-            ? wrapped
-            : int((alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft) | Qt::TextSingleLine;
+                ? wrapped
+                : int((alignment & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft) | Qt::TextSingleLine;
         m_painter.save();
         m_painter.setClipRect(cell, Qt::IntersectClip);
         m_painter.drawText(textArea, flags, text);
@@ -188,14 +187,14 @@ public:
     }
 
 private:
-    // Fills m_glyphs, m_positions and m_glyphWidth when every character is one the raw font maps on its own:
-    // Latin text and CJK ideographs and punctuation, all present in the face.
+    // Fills m_glyphs, m_positions and m_glyphWidth when every character is one the raw font maps on
+    // its own: Latin text and CJK ideographs and punctuation, all present in the face.
     bool simpleGlyphs(const QString &text)
     {
         for (const QChar ch : text) {
             const char16_t code = ch.unicode();
             const bool simple = (code >= 0x20 && code < 0x300) || (code >= 0x3000 && code < 0xA000)
-                || (code >= 0xF900 && code < 0xFB00) || (code >= 0xFF00 && code < 0xFFF0);
+                    || (code >= 0xF900 && code < 0xFB00) || (code >= 0xFF00 && code < 0xFFF0);
             if (!simple)
                 return false;
         }
@@ -203,7 +202,7 @@ private:
         if (m_glyphs.size() != text.size() || m_glyphs.contains(0u))
             return false;
         const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(
-            m_glyphs, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics);
+                m_glyphs, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics);
         m_positions.clear();
         QPointF pen;
         for (const QPointF &advance : advances) {
@@ -243,8 +242,7 @@ QPageLayout pageLayoutFor(const PagePlan &plan)
     const PaperSize &paper = plan.paper;
     const QSizeF portrait(qMin(paper.width, paper.height) / 10.0,
                           qMax(paper.width, paper.height) / 10.0);
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(),
-                                 QPageSize::FuzzyMatch),
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
                        plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
@@ -281,8 +279,8 @@ void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
         const CellFormat &format = plan.formats[std::size_t(cell.format)];
         if (cell.format != current) {
             if (!fontReady[std::size_t(cell.format)]) {
-                fonts[std::size_t(cell.format)]
-                    = printFont(format.face, format.fontSize * geometry.tableScale(), format.bold);
+                fonts[std::size_t(cell.format)] = printFont(
+                        format.face, format.fontSize * geometry.tableScale(), format.bold);
                 fontReady[std::size_t(cell.format)] = true;
             }
             text.setFont(fonts[std::size_t(cell.format)], windowsColour(format.textColour));
@@ -296,10 +294,10 @@ void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
         QList<QLineF> lines;
         lines.reserve(qsizetype(page.lines.size()));
         for (const PlanLine &line : page.lines)
-            lines.append(
-                QLineF(geometry.tablePoint(line.x1, line.y1), geometry.tablePoint(line.x2, line.y2)));
-        painter.setPen(QPen(Qt::black, geometry.paperLength(LineWidth), Qt::SolidLine,
-                            Qt::SquareCap));
+            lines.append(QLineF(geometry.tablePoint(line.x1, line.y1),
+                                geometry.tablePoint(line.x2, line.y2)));
+        painter.setPen(
+                QPen(Qt::black, geometry.paperLength(LineWidth), Qt::SolidLine, Qt::SquareCap));
         painter.drawLines(lines);
     }
 

@@ -138,9 +138,9 @@ void decideScale(PagePlan &plan, int scale)
 void decidePageNumber(PagePlan &plan, int position)
 {
     plan.pageNumberPosition = position >= PageNumberPositions::TopLeft
-            && position <= PageNumberPositions::BottomRight
-        ? position
-        : PageNumberPositions::None;
+                    && position <= PageNumberPositions::BottomRight
+            ? position
+            : PageNumberPositions::None;
     if (plan.pageNumberPosition == PageNumberPositions::None)
         return;
     plan.pageNumberFace = u"宋体"_s;
@@ -152,9 +152,9 @@ void decidePageNumber(PagePlan &plan, int position)
     const int y = atTop ? inBand
                         : qMin(plan.paper.height - plan.bottomMargin + inBand,
                                plan.paper.height - PageNumberBoxHeight);
-    plan.pageNumberBox = {plan.leftMargin, qMax(0, y),
-                          plan.paper.width - plan.leftMargin - plan.rightMargin,
-                          PageNumberBoxHeight};
+    plan.pageNumberBox
+            = {plan.leftMargin, qMax(0, y), plan.paper.width - plan.leftMargin - plan.rightMargin,
+               PageNumberBoxHeight};
     switch ((plan.pageNumberPosition - 1) % 3) {
     case 0:
         plan.pageNumberAlignment = Alignment::Left;
@@ -231,13 +231,13 @@ void placeCells(PlannedPage &page, const TableSnapshot &table)
                 placed.column = c;
                 placed.rect = {table.columnLefts[std::size_t(c - 1)], rows[slot].y,
                                table.columnLefts[std::size_t(c)]
-                                   - table.columnLefts[std::size_t(c - 1)],
+                                       - table.columnLefts[std::size_t(c - 1)],
                                rows[slot].height};
             } else {
                 // A merged block is placed once per run of its rows on the page: once when it
                 // lies on one page, on each page when it crosses a page break.
                 const bool continues
-                    = slot > 0 && rows[slot - 1].row == r - 1 && merge->contains(r - 1, c);
+                        = slot > 0 && rows[slot - 1].row == r - 1 && merge->contains(r - 1, c);
                 if (c != merge->firstColumn || continues)
                     continue;
                 std::size_t last = slot;
@@ -303,7 +303,7 @@ void drawLines(PlannedPage &page, const TableSnapshot &table)
                 const int upper = rows[boundary - 1].row;
                 const int lower = rows[boundary].row;
                 line = !(lower == upper + 1 && table.sameMerge(upper, lower, c))
-                    && (bottomLine(upper, c) || topLine(lower, c));
+                        && (bottomLine(upper, c) || topLine(lower, c));
             }
             if (line && runStart < 0)
                 runStart = c;
@@ -339,7 +339,7 @@ void drawLines(PlannedPage &page, const TableSnapshot &table)
             else {
                 const CellBlock *merge = table.mergeAt(r, b);
                 line = !(merge && merge->contains(r, b + 1))
-                    && (table.lines(r, b) & LineFlags::Right) != 0;
+                        && (table.lines(r, b) & LineFlags::Right) != 0;
             }
             int at = b;
             while (at > 0

@@ -36,8 +36,8 @@ PaperSize printerDefaultPaper()
     static const PaperSize paper = [] {
         const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
         const QSizeF millimetres = printer.isNull()
-            ? QSizeF()
-            : printer.defaultPageSize().size(QPageSize::Millimeter);
+                ? QSizeF()
+                : printer.defaultPageSize().size(QPageSize::Millimeter);
         if (millimetres.width() <= 0 || millimetres.height() <= 0)
             return paperForCode(PaperCodes::A4, {});
         const int a = qRound(millimetres.width() * 10);

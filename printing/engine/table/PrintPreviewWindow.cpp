@@ -31,8 +31,7 @@ PrintPreviewWindow::PrintPreviewWindow(std::shared_ptr<const PagePlan> plan, Pre
 
     m_preview = new QPrintPreviewWidget(&m_printer, this);
     m_preview->setObjectName(u"pages"_s);
-    connect(m_preview, &QPrintPreviewWidget::paintRequested, this,
-            &PrintPreviewWindow::paintPages);
+    connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewWindow::paintPages);
     connect(m_preview, &QPrintPreviewWidget::previewChanged, this,
             &PrintPreviewWindow::showPageNumber);
 
@@ -100,7 +99,7 @@ void PrintPreviewWindow::paintPages(QPrinter *printer)
 void PrintPreviewWindow::showPageNumber()
 {
     m_pageLabel->setText(
-        u" 第 %1 / %2 页 "_s.arg(m_preview->currentPage()).arg(m_preview->pageCount()));
+            u" 第 %1 / %2 页 "_s.arg(m_preview->currentPage()).arg(m_preview->pageCount()));
 }
 
 void PrintPreviewWindow::print()

@@ -237,8 +237,7 @@ CellBlock TableContent::clip(const CellBlock &block) const
             int(lastColumn - firstColumn + 1)};
 }
 
-template<typename Change>
-void TableContent::changeFormats(const CellBlock &block, Change change)
+template<typename Change> void TableContent::changeFormats(const CellBlock &block, Change change)
 {
     const CellBlock cells = clip(block);
     if (cells.isEmpty())
@@ -305,10 +304,10 @@ int edgesNamedByFlags(const CellBlock &block, int flags, int row, int column)
         int edges = 0;
         if (flags & LineFlags::BetweenRows)
             edges |= (row > rows.first ? LineFlags::Top : 0)
-                | (row < rows.last ? LineFlags::Bottom : 0);
+                    | (row < rows.last ? LineFlags::Bottom : 0);
         if (flags & LineFlags::BetweenColumns)
             edges |= (column > columns.first ? LineFlags::Left : 0)
-                | (column < columns.last ? LineFlags::Right : 0);
+                    | (column < columns.last ? LineFlags::Right : 0);
         return edges;
     }();
     int outer = 0;

@@ -112,8 +112,7 @@ public:
 private:
     // The block cut to the table; empty when nothing of it lies inside.
     CellBlock clip(const CellBlock &block) const;
-    template<typename Change>
-    void changeFormats(const CellBlock &block, Change change);
+    template<typename Change> void changeFormats(const CellBlock &block, Change change);
     TableRow newRow() const;
 
     FormatTable m_formats;

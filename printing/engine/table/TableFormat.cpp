@@ -16,9 +16,12 @@ namespace {
 
 QJsonObject formatObject(const CellFormat &format)
 {
-    return {{u"face"_s, format.face},         {u"size"_s, format.fontSize},
-            {u"bold"_s, format.bold},         {u"textColour"_s, format.textColour},
-            {u"backColour"_s, format.backColour}, {u"alignment"_s, format.alignment}};
+    return {{u"face"_s, format.face},
+            {u"size"_s, format.fontSize},
+            {u"bold"_s, format.bold},
+            {u"textColour"_s, format.textColour},
+            {u"backColour"_s, format.backColour},
+            {u"alignment"_s, format.alignment}};
 }
 
 QJsonObject pageSetupObject(const PageSetup &setup)
@@ -183,7 +186,7 @@ QByteArray write(const TableContent &table)
     QJsonArray merges;
     for (const CellBlock &merge : table.mergedBlocks())
         merges.append(
-            QJsonArray{merge.firstRow, merge.firstColumn, merge.rowCount, merge.columnCount});
+                QJsonArray{merge.firstRow, merge.firstColumn, merge.rowCount, merge.columnCount});
 
     const QJsonObject document{{u"format"_s, QString::fromLatin1(Marker)},
                                {u"version"_s, Version},
@@ -251,7 +254,7 @@ std::optional<TableContent> read(const QByteArray &serialized)
             target.text = reader.text(cell.at(0));
             if (cell.size() > 1)
                 target.format = interned[std::size_t(
-                    reader.integer(cell.at(1), 0, qint64(formats.size()) - 1))];
+                        reader.integer(cell.at(1), 0, qint64(formats.size()) - 1))];
             if (cell.size() > 2)
                 target.edges = quint8(reader.integer(cell.at(2), 0, LineFlags::CellEdges));
         }

@@ -23,13 +23,13 @@ struct CellBlock
     bool contains(int row, int column) const
     {
         return row >= firstRow && row <= lastRow() && column >= firstColumn
-            && column <= lastColumn();
+                && column <= lastColumn();
     }
     bool intersects(const CellBlock &other) const
     {
         return !isEmpty() && !other.isEmpty() && firstRow <= other.lastRow()
-            && other.firstRow <= lastRow() && firstColumn <= other.lastColumn()
-            && other.firstColumn <= lastColumn();
+                && other.firstRow <= lastRow() && firstColumn <= other.lastColumn()
+                && other.firstColumn <= lastColumn();
     }
     friend bool operator==(const CellBlock &, const CellBlock &) = default;
 };
