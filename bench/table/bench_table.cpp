@@ -146,7 +146,7 @@ int main(int argc, char **argv)
     PagePlan plan;
     const double planMs = bestOf(3, [&] { plan = buildPagePlan(table, printerDefaultPaper()); });
     figure("page_plan_10000_rows", planMs, "ms");
-    figure("pages", plan.pageCount(), "pages");
+    std::printf("pages: %d pages\n", plan.pageCount());
 
     const QString pdfPath = work.filePath(u"table.pdf"_s);
     const double pdfMs = bestOf(3, [&] { writePlanToPdf(plan, pdfPath); });

@@ -120,6 +120,25 @@ private slots:
         QVERIFY(changes.count() > 0); // each operation announces itself
     }
 
+    void wildSizesAreBoundedInsteadOfExhaustingMemory()
+    {
+        GridDataSource table;
+        blank(table, 3, 2);
+        table.appendRows(INT_MAX);
+        table.insertColumns(1, INT_MAX);
+        QCOMPARE(table.rowCount(), 3);
+        QCOMPARE(table.columnCount(), 2);
+        table.setColumnWidth(1, 2, INT_MAX);
+        table.setRowHeight(1, 3, -7);
+        table.setFontSize({1, 1, 3, 2}, INT_MAX);
+        QCOMPARE(table.columnWidth(2), TableLimits::MaxLength);
+        QCOMPARE(table.rowHeight(3), 0);
+        QCOMPARE(table.fontSizeAt(3, 2), TableLimits::MaxLength);
+        GridDataSource copy; // and such a table still saves and loads
+        QVERIFY(copy.loadTable(table.saveTable()));
+        QCOMPARE(copy.columnWidth(1), TableLimits::MaxLength);
+    }
+
     void insertRowPutsTheNewRowAtItsPositionAndIgnoresPositionsBeyondTheEnd()
     {
         GridDataSource table;

@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace tallyport::engine {
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int PageNumberFontSize = 30;
 constexpr int PageNumberBoxHeight = 50;
+constexpr int MinScale = 10; // percent
+constexpr int MaxScale = 1000;
 
 // One table read through the interface once, so layout never asks twice for a cell.
 class TableSnapshot
@@ -128,11 +132,14 @@ void decideScale(PagePlan &plan, int scale)
             plan.scaleDenominator = plan.tableWidth;
         }
     } else if (scale > 0 && scale != Scales::Normal) {
-        plan.scaleNumerator = scale;
+        // Any other percentage is taken as it is, within reason.
+        plan.scaleNumerator = qBound(MinScale, scale, MaxScale);
         plan.scaleDenominator = 100;
     }
     const qint64 printableHeight = plan.paper.height - plan.topMargin - plan.bottomMargin;
-    plan.pageBodyHeight = int(printableHeight * plan.scaleDenominator / plan.scaleNumerator);
+    const qint64 bodyHeight = printableHeight * plan.scaleDenominator / plan.scaleNumerator;
+    plan.pageBodyHeight
+            = int(qBound(qint64(1), bodyHeight, qint64(std::numeric_limits<int>::max() / 4)));
 }
 
 void decidePageNumber(PagePlan &plan, int position)

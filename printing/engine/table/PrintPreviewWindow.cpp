@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPageRanges>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -88,9 +89,15 @@ void PrintPreviewWindow::paintPages(QPrinter *printer)
     QPainter painter;
     if (!painter.begin(printer))
         return;
+    // The print dialog may ask for some pages only; the preview always gets them all.
+    const QPageRanges wanted = printer->pageRanges();
+    bool first = true;
     for (int i = 0; i < m_plan->pageCount(); ++i) {
-        if (i > 0)
+        if (!wanted.isEmpty() && !wanted.contains(i + 1))
+            continue;
+        if (!first)
             printer->newPage();
+        first = false;
         paintPlannedPage(painter, *m_plan, i);
     }
     painter.end();

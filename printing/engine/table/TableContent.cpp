@@ -37,6 +37,11 @@ std::pair<int, int> clipRange(int first, int count, int size)
 
 } // namespace
 
+int boundedLength(int length)
+{
+    return qBound(0, length, TableLimits::MaxLength);
+}
+
 int normalisedTextColour(int colour)
 {
     return colour & ColourBytes;
@@ -60,8 +65,8 @@ quint32 FormatTable::intern(const CellFormat &format)
 
 TableContent::TableContent(const CellFormat &defaultFormat, int defaultRowHeight,
                            int defaultColumnWidth)
-    : m_defaultRowHeight(qMax(0, defaultRowHeight))
-    , m_defaultColumnWidth(qMax(0, defaultColumnWidth))
+    : m_defaultRowHeight(boundedLength(defaultRowHeight))
+    , m_defaultColumnWidth(boundedLength(defaultColumnWidth))
 {
     m_formats.intern(defaultFormat);
 }
@@ -74,15 +79,23 @@ TableRow TableContent::newRow() const
     return row;
 }
 
+bool TableContent::hasRoomFor(qint64 rows, qint64 columns) const
+{
+    return rows <= TableLimits::MaxRows && columns <= TableLimits::MaxColumns
+            && rows * columns <= TableLimits::MaxCells;
+}
+
 void TableContent::appendRows(int count)
 {
+    if (count <= 0 || !hasRoomFor(qint64(rowCount()) + count, columnCount()))
+        return;
     for (int i = 0; i < count; ++i)
         m_rows.append(newRow());
 }
 
 void TableContent::insertRow(int position)
 {
-    if (position < 1 || position > rowCount() + 1)
+    if (position < 1 || position > rowCount() + 1 || !hasRoomFor(rowCount() + 1, columnCount()))
         return;
     m_rows.insert(position - 1, newRow());
     for (CellBlock &merge : m_merges) {
@@ -95,7 +108,8 @@ void TableContent::insertRow(int position)
 
 void TableContent::insertColumns(int position, int count)
 {
-    if (position < 1 || position > columnCount() + 1 || count <= 0)
+    if (position < 1 || position > columnCount() + 1 || count <= 0
+        || !hasRoomFor(rowCount(), qint64(columnCount()) + count))
         return;
     m_columnWidths.insert(m_columnWidths.begin() + (position - 1), std::size_t(count),
                           m_defaultColumnWidth);
@@ -205,7 +219,7 @@ void TableContent::setColumnWidth(int first, int count, int width)
 {
     const auto [from, to] = clipRange(first, count, columnCount());
     for (int c = from; c <= to; ++c)
-        m_columnWidths[c - 1] = qMax(0, width);
+        m_columnWidths[c - 1] = boundedLength(width);
 }
 
 int TableContent::rowHeight(int row) const
@@ -219,7 +233,7 @@ void TableContent::setRowHeight(int first, int count, int height)
 {
     const auto [from, to] = clipRange(first, count, rowCount());
     for (int r = from; r <= to; ++r)
-        m_rows[r - 1].height = qMax(0, height);
+        m_rows[r - 1].height = boundedLength(height);
 }
 
 CellBlock TableContent::clip(const CellBlock &block) const
@@ -261,7 +275,7 @@ template<typename Change> void TableContent::changeFormats(const CellBlock &bloc
 
 void TableContent::setFontSize(const CellBlock &block, int size)
 {
-    changeFormats(block, [&](CellFormat &format) { format.fontSize = qMax(0, size); });
+    changeFormats(block, [&](CellFormat &format) { format.fontSize = boundedLength(size); });
 }
 
 void TableContent::setFontFace(const CellBlock &block, const QString &face)

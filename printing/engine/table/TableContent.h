@@ -59,6 +59,7 @@ public:
     int defaultRowHeight() const { return m_defaultRowHeight; }
     int defaultColumnWidth() const { return m_defaultColumnWidth; }
 
+    // Growth beyond TableLimits is ignored, like a block outside the table.
     void appendRows(int count);
     // The new row becomes row `position`; position rowCount() + 1 appends, anything
     // outside 1 .. rowCount() + 1 is ignored.
@@ -112,6 +113,7 @@ public:
 private:
     // The block cut to the table; empty when nothing of it lies inside.
     CellBlock clip(const CellBlock &block) const;
+    bool hasRoomFor(qint64 rows, qint64 columns) const;
     template<typename Change> void changeFormats(const CellBlock &block, Change change);
     TableRow newRow() const;
 
@@ -125,6 +127,8 @@ private:
     PageSetup m_pageSetup;
 };
 
+// Lengths and font sizes from 0 to TableLimits::MaxLength.
+int boundedLength(int length);
 // Colours arrive as whatever number a caller computed; keep the three colour bytes only.
 int normalisedTextColour(int colour);
 int normalisedBackColour(int colour);

@@ -14,6 +14,8 @@ namespace tallyport::engine::TableFormat {
 
 namespace {
 
+using namespace TableLimits;
+
 QJsonObject formatObject(const CellFormat &format)
 {
     return {{u"face"_s, format.face},

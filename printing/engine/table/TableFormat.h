@@ -36,16 +36,11 @@ namespace tallyport::engine {
 // a millimetre; colours are red + 256 * green + 65536 * blue, backColour -1 for none.
 //
 // Reading checks everything before anything is used: the marker and version, every count and
-// range, every format index, merges that lie inside the table and do not overlap. Any fault
-// gives no table at all.
+// range (within TableLimits), every format index, merges that lie inside the table and do not
+// overlap. Any fault gives no table at all.
 namespace TableFormat {
 inline constexpr const char *Marker = "tallyport-table";
 inline constexpr int Version = 1;
-// Far beyond any printed list; a count above these is damage, not data.
-inline constexpr int MaxRows = 2'000'000;
-inline constexpr int MaxColumns = 1'000;
-inline constexpr qint64 MaxCells = 20'000'000;
-inline constexpr int MaxLength = 1'000'000; // any width, height or font size
 
 QByteArray write(const TableContent &table);
 std::optional<TableContent> read(const QByteArray &serialized);

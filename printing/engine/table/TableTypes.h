@@ -127,6 +127,15 @@ struct PageSetup
     friend bool operator==(const PageSetup &, const PageSetup &) = default;
 };
 
+// The largest table kept. Far beyond any printed list: they keep a damaged file or a wild
+// argument from exhausting memory or overflowing a sum of lengths.
+namespace TableLimits {
+inline constexpr int MaxRows = 2'000'000;
+inline constexpr int MaxColumns = 1'000;
+inline constexpr qint64 MaxCells = 20'000'000;
+inline constexpr int MaxLength = 1'000'000; // any width, height or font size: 100 metres
+} // namespace TableLimits
+
 // A paper size in table units, portrait (width <= height).
 struct PaperSize
 {
