@@ -334,7 +334,9 @@ private slots:
         auto *menu = control<QMenu>(u"右键"_s);
         QVERIFY(!menu->isVisible());
         // What the window system sends on a right press, below the last row.
-        QContextMenuEvent press(QContextMenuEvent::Mouse, QPoint(300, 200));
+        const QPoint below(300, 200);
+        QContextMenuEvent press(QContextMenuEvent::Mouse, below,
+                                list()->viewport()->mapToGlobal(below));
         QApplication::sendEvent(list()->viewport(), &press);
         QTRY_VERIFY(menu->isVisible());
         menu->close();
