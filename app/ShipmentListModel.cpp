@@ -1,7 +1,5 @@
 #include "app/ShipmentListModel.h"
 
-using namespace Qt::StringLiterals;
-
 namespace tallyport::app {
 
 int ShipmentListModel::rowCount(const QModelIndex &parent) const
@@ -79,22 +77,11 @@ QString ShipmentListModel::cellText(int row, int column) const
 
 QString ShipmentListModel::columnTitle(int column)
 {
-    switch (column) {
-    case ProductName:
-        return u"商品名称"_s;
-    case BuyerName:
-        return u"买家姓名"_s;
-    case Courier:
-        return u"快递公司"_s;
-    case TrackingNumber:
-        return u"快递编号"_s;
-    case DispatchDate:
-        return u"发货时间"_s;
-    case RecordId:
-        return u"编号"_s;
-    default:
-        return {};
-    }
+    // Each column is titled with the name of the database column it shows.
+    namespace Col = store::ShipmentColumn;
+    static constexpr QStringView titles[ColumnCount] = {
+        Col::ProductName, Col::BuyerName, Col::Courier, Col::TrackingNumber, Col::DispatchDate, Col::Id};
+    return column >= 0 && column < ColumnCount ? titles[column].toString() : QString();
 }
 
 int ShipmentListModel::columnWidth(int column)
