@@ -1,5 +1,8 @@
+#include "platform/BusyPointer.h"
 #include "platform/ChineseUi.h"
+#include "platform/GbkText.h"
 #include "platform/ProgramSettings.h"
+#include "platform/WindowScan.h"
 
 #include <QApplication>
 #include <QFile>
@@ -8,6 +11,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using tallyport::platform::ProgramSettings;
@@ -50,6 +56,66 @@ private slots:
         const ProgramSettings edited = ProgramSettings::load(path);
         QCOMPARE(edited.databasePassword, u"s3cret'; x, y"_s);
         QCOMPARE(edited.makerAddress, QUrl(u"https://shop.example.org/blog"_s));
+    }
+
+    void gbkLengths_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("maxBytes");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("ascii") << u"SF1001"_s << 6 << 4 << u"SF10"_s;
+        QTest::newRow("chinese") << u"商品A1"_s << 6 << 6 << u"商品A1"_s;
+        QTest::newRow("half a character is dropped") << u"商品A1"_s << 6 << 3 << u"商"_s;
+        QTest::newRow("full-width punctuation") << u"“|”！"_s << 7 << 5 << u"“|”"_s;
+        QTest::newRow("outside GBK counts as wide") << u"a😀b"_s << 4 << 2 << u"a"_s;
+        QTest::newRow("surrogate pair kept whole") << u"😀b"_s << 3 << 2 << u"😀"_s;
+        QTest::newRow("empty") << QString() << 0 << 5 << QString();
+        QTest::newRow("no room") << u"商品"_s << 4 << 0 << QString();
+    }
+
+    void gbkLengths()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QFETCH(int, maxBytes);
+        QFETCH(QString, left);
+        QCOMPARE(tallyport::platform::gbkLength(text), length);
+        QCOMPARE(tallyport::platform::leftGbkBytes(text, maxBytes), left);
+    }
+
+    void windowScanSeesVisibleWindowsWithTheirTitles()
+    {
+        tallyport::platform::ApplicationWindowScan scan;
+        auto *preview = new QWidget;
+        preview->setWindowTitle(u"打印预览"_s);
+        preview->show();
+        const auto id = reinterpret_cast<tallyport::platform::WindowScan::WindowId>(preview);
+        auto windows = scan.topLevelWindows();
+        QVERIFY(std::find(windows.begin(), windows.end(), id) != windows.end());
+        QCOMPARE(scan.windowTitle(id), u"打印预览"_s);
+
+        preview->hide(); // a closed window that is kept is no longer a window on the desktop
+        windows = scan.topLevelWindows();
+        QVERIFY(std::find(windows.begin(), windows.end(), id) == windows.end());
+        QCOMPARE(scan.windowTitle(id), QString());
+
+        delete preview; // a gone window answers with no title rather than crashing
+        QCOMPARE(scan.windowTitle(id), QString());
+    }
+
+    void busyPointerIsOneState()
+    {
+        {
+            tallyport::platform::ApplicationBusyPointer pointer;
+            pointer.showBusy();
+            pointer.showBusy();
+            QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            pointer.restore();
+            QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+            pointer.showBusy();
+        } // a pointer left busy is restored when its owner goes
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 };
 

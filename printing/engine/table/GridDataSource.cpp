@@ -35,6 +35,11 @@ void GridDataSource::insertRow(int position)
     edit([&](TableContent &table) { table.insertRow(position); });
 }
 
+void GridDataSource::setRowEndsPage(int row, bool endsPage)
+{
+    edit([&](TableContent &table) { table.setRowEndsPage(row, endsPage); });
+}
+
 void GridDataSource::insertColumns(int position, int count)
 {
     edit([&](TableContent &table) { table.insertColumns(position, count); });

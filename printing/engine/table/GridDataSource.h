@@ -37,6 +37,8 @@ public:
     int rowHeight(int row) const override { return m_table.rowHeight(row); }
     void setRowHeight(int first, int count, int height) override;
     int fontSizeAt(int row, int column) const override;
+    bool rowEndsPage(int row) const override { return m_table.rowEndsPage(row); }
+    void setRowEndsPage(int row, bool endsPage) override;
 
     void setFontSize(const CellBlock &block, int size) override;
     void setFontFace(const CellBlock &block, const QString &face) override;

@@ -236,6 +236,17 @@ void TableContent::setRowHeight(int first, int count, int height)
         m_rows[r - 1].height = boundedLength(height);
 }
 
+bool TableContent::rowEndsPage(int row) const
+{
+    return row >= 1 && row <= rowCount() && m_rows[row - 1].endsPage;
+}
+
+void TableContent::setRowEndsPage(int row, bool endsPage)
+{
+    if (row >= 1 && row <= rowCount())
+        m_rows[row - 1].endsPage = endsPage;
+}
+
 CellBlock TableContent::clip(const CellBlock &block) const
 {
     const Span rows = rowSpan(block);

@@ -36,6 +36,8 @@ struct TableCell
 struct TableRow
 {
     int height = 0;
+    // The row closes its page: the next row starts a new one (a footer after a page's rows).
+    bool endsPage = false;
     std::vector<TableCell> cells;
 };
 
@@ -86,6 +88,8 @@ public:
     void setColumnWidth(int first, int count, int width);
     int rowHeight(int row) const;
     void setRowHeight(int first, int count, int height);
+    bool rowEndsPage(int row) const;
+    void setRowEndsPage(int row, bool endsPage);
 
     void setFontSize(const CellBlock &block, int size);
     void setFontFace(const CellBlock &block, const QString &face);

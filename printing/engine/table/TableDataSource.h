@@ -51,6 +51,10 @@ public:
     virtual int rowHeight(int row) const = 0;
     virtual void setRowHeight(int first, int count, int height) = 0;
     virtual int fontSizeAt(int row, int column) const = 0;
+    // A row that ends its page stays on the page of the rows before it, and the next row
+    // starts a new page. Rows per page counts only the rows that do not end a page.
+    virtual bool rowEndsPage(int row) const = 0;
+    virtual void setRowEndsPage(int row, bool endsPage) = 0;
 
     virtual void setFontSize(const CellBlock &block, int size) = 0;
     virtual void setFontFace(const CellBlock &block, const QString &face) = 0;
