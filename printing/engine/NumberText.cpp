@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace tallyport::engine {
 
@@ -125,6 +126,21 @@ double textToNumber(QStringView text)
         return 0.0;
     // Adding zero turns -0 into 0.
     return (negative ? -value : value) + 0.0;
+}
+
+double roundToSignificantDigits(double value, int digits)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return value;
+    // The shortest exact route: the correctly rounded decimal text, read back.
+    char text[32];
+    const int precision = std::clamp(digits, 1, 17) - 1;
+    const auto written
+        = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific,
+                        precision);
+    double rounded = value;
+    std::from_chars(std::begin(text), written.ptr, rounded, std::chars_format::scientific);
+    return rounded;
 }
 
 } // namespace tallyport::engine

@@ -23,4 +23,13 @@ QString formatNumber(double value, int decimals, bool thousands);
 // gives -0, infinity or NaN.
 double textToNumber(QStringView text);
 
+// The significant digits a spreadsheet shows of a computed value.
+inline constexpr int ReadableDigits = 15;
+
+// The value rounded to `digits` significant digits (1 to 17), which drops the binary noise of
+// arithmetic: 4.35 * 100 is 434.99999999999994 and 0.155 + 0.3 is 0.45499999999999996, but a
+// person reads 435 and 0.455, and expects them rounded as such. Formula values and sums pass
+// through here before formatNumber. Infinity and NaN stay as they are.
+double roundToSignificantDigits(double value, int digits);
+
 } // namespace tallyport::engine

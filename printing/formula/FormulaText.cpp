@@ -2,6 +2,7 @@
 
 #include "printing/formula/ArithmeticEvaluator.h"
 
+#include <limits>
 #include <vector>
 
 namespace tallyport::formula {
@@ -125,8 +126,15 @@ bool CheckFormula(const QString &formula)
 QString MakeRowExpression(const QString &formula, const QStringList &headings,
                           const QStringList &cells)
 {
+    return *MakeBoundedRowExpression(formula, headings, cells,
+                                     std::numeric_limits<qsizetype>::max());
+}
+
+std::optional<QString> MakeBoundedRowExpression(const QString &formula, const QStringList &headings,
+                                                const QStringList &cells, qsizetype maxLength)
+{
     if (!formula.contains(u'['))
-        return formula;
+        return formula.size() <= maxLength ? std::optional(formula) : std::nullopt;
 
     // Two buffers taking turns, so a row costs two small allocations however many columns.
     Pieces pieces;
@@ -142,9 +150,13 @@ QString MakeRowExpression(const QString &formula, const QStringList &headings,
     const auto cellText = [&cells](qsizetype column) {
         return column < cells.size() ? QStringView(cells.at(column)) : QStringView();
     };
+    // Measured before anything is allocated; stops at the first piece past the bound.
     qsizetype length = 0;
-    for (const Piece &piece : pieces)
+    for (const Piece &piece : pieces) {
         length += piece.column < 0 ? piece.length : cellText(piece.column).size();
+        if (length > maxLength)
+            return std::nullopt;
+    }
     QString expression;
     expression.reserve(length);
     for (const Piece &piece : pieces) {

@@ -31,4 +31,10 @@ bool CheckFormula(const QString &formula);
 QString MakeRowExpression(const QString &formula, const QStringList &headings,
                           const QStringList &cells);
 
+// MakeRowExpression for an expression of at most maxLength characters; nothing when it would be
+// longer. A formula that refers to long cells many times can ask for an expression of any
+// size, and the preview engine builds one for every printed row.
+std::optional<QString> MakeBoundedRowExpression(const QString &formula, const QStringList &headings,
+                                                const QStringList &cells, qsizetype maxLength);
+
 } // namespace tallyport::formula

@@ -21,6 +21,8 @@ private slots:
     void reads_data();
     void reads();
     void readsWhatItFormats();
+    void roundsComputedValuesToTheDigitsAPersonReads_data();
+    void roundsComputedValuesToTheDigitsAPersonReads();
 };
 
 void NumberTextTest::formatsSevenDigitValue_data()
@@ -144,6 +146,31 @@ void NumberTextTest::readsWhatItFormats()
             QCOMPARE(formatNumber(textToNumber(plain), decimals, false), plain);
         }
     }
+}
+
+void NumberTextTest::roundsComputedValuesToTheDigitsAPersonReads_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+
+    QTest::newRow("4.35*100") << 4.35 * 100 << 435.0;
+    QTest::newRow("1.15*3") << 1.15 * 3 << 3.45;
+    QTest::newRow("0.155+0.3") << 0.155 + 0.3 << 0.455;
+    QTest::newRow("0.1+0.2") << 0.1 + 0.2 << 0.3;
+    QTest::newRow("negative") << -(4.35 * 100) << -435.0;
+    QTest::newRow("fifteen digits kept") << 123456789012345.0 << 123456789012345.0;
+    QTest::newRow("sixteenth digit rounded") << 1234567890123456.0 << 1234567890123460.0;
+    QTest::newRow("tiny") << 1.0000000000000002e-300 << 1e-300;
+    QTest::newRow("largest") << std::numeric_limits<double>::max()
+                             << std::numeric_limits<double>::max();
+    QTest::newRow("zero") << 0.0 << 0.0;
+}
+
+void NumberTextTest::roundsComputedValuesToTheDigitsAPersonReads()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(tallyport::engine::roundToSignificantDigits(value, 15), rounded);
 }
 
 QTEST_GUILESS_MAIN(NumberTextTest)
