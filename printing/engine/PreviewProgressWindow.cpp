@@ -52,7 +52,6 @@ void PreviewProgressWindow::showPainted()
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
-    raise();
     // A window can be painted only once the window system has mapped it, a moment after show().
     // Wait for that with user input held back, so no command can start in the meantime.
     QElapsedTimer waited;
