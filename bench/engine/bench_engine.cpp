@@ -4,6 +4,8 @@
 // the same road in stages (collect, build, plan, first page), with the resident memory.
 // Each size runs in a fresh process, so one size's memory does not count against the other.
 
+#include "../ResidentMemory.h"
+
 #include "platform/BusyPointer.h"
 #include "platform/ChineseUi.h"
 #include "platform/MessageBoxes.h"
@@ -127,18 +129,6 @@ void figure(int rows, const char *name, double value, const char *unit)
 {
     std::printf("engine_%d_rows_%s: %.1f %s\n", rows, name, value, unit);
     std::fflush(stdout);
-}
-
-double residentMegabytes()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 // The heap in use, whatever the process keeps mapped.

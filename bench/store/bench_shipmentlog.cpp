@@ -2,6 +2,8 @@
 // reload, a one-field search with its fill, one entry, and the memory the loaded list takes.
 // Each time is the median of several runs; beside it, the time the sqlcipher command-line
 // client needs to read the same rows, as a ratio.
+#include "../ResidentMemory.h"
+
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
 #include "platform/ProgramSettings.h"
@@ -89,18 +91,6 @@ double timeMs(const std::function<void()> &work)
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double residentMegabytes()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
 }
 
 // The command-line client reading the same rows: the floor any program on this file has.

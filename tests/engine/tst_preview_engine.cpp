@@ -123,6 +123,15 @@ PreviewJob jobFor(const FixtureList &list)
     return job;
 }
 
+// Every message shown: its text, caption and flags.
+QList<QStringList> shownMessages(const ScriptedMessages &messages)
+{
+    QList<QStringList> shown;
+    for (const ShownMessage &message : messages.shown)
+        shown.append({message.text, message.caption, QString::number(message.flags)});
+    return shown;
+}
+
 QString pdfText(const QString &path)
 {
     QProcess process;
@@ -164,10 +173,8 @@ void PreviewEngineTest::listNotInReportViewIsRefused()
     RecordingDialog dialog;
     tested.engine->runPreviewJob(jobFor(list), dialog);
 
-    QCOMPARE(tested.messages->shown.size(), std::size_t(1));
-    QCOMPARE(tested.messages->shown[0].text, u"非报表型列表框，不能预览"_s);
-    QCOMPARE(tested.messages->shown[0].caption, u"提示"_s);
-    QCOMPARE(tested.messages->shown[0].flags, 64);
+    QCOMPARE(shownMessages(*tested.messages),
+             (QList<QStringList>{{u"非报表型列表框，不能预览"_s, u"提示"_s, u"64"_s}}));
     // The dialog comes back, so the user is not left with nothing.
     QCOMPARE(dialog.calls, (QStringList{u"hide"_s, u"showOnFirstPage"_s}));
     QVERIFY(!tested.engine->progressWindow());
@@ -182,10 +189,8 @@ void PreviewEngineTest::missingTemplateEndsTheJob()
     RecordingDialog dialog;
     tested.engine->runPreviewJob(jobFor(list), dialog);
 
-    QCOMPARE(tested.messages->shown.size(), std::size_t(1));
-    QCOMPARE(tested.messages->shown[0].text, u"找不到打印表格模板！"_s);
-    QCOMPARE(tested.messages->shown[0].caption, u"错误"_s);
-    QCOMPARE(tested.messages->shown[0].flags, 16);
+    QCOMPARE(shownMessages(*tested.messages),
+             (QList<QStringList>{{u"找不到打印表格模板！"_s, u"错误"_s, u"16"_s}}));
     QCOMPARE(dialog.calls, (QStringList{u"hide"_s, u"close"_s}));
     // Nothing is being built any more: no progress window on screen, no busy pointer.
     QVERIFY(tested.engine->progressWindow());
