@@ -40,9 +40,8 @@ public:
     explicit ShipmentList(int rows)
     {
         static const QStringList products{u"蓝牙耳机"_s, u"保温杯"_s, u"纯棉毛巾"_s,
-                                          u"手机壳"_s, u"台灯"_s, u"月饼礼盒"_s};
-        static const QStringList buyers{u"张伟"_s, u"王芳"_s, u"李娜"_s, u"刘洋"_s,
-                                        u"陈静"_s};
+                                          u"手机壳"_s,   u"台灯"_s,   u"月饼礼盒"_s};
+        static const QStringList buyers{u"张伟"_s, u"王芳"_s, u"李娜"_s, u"刘洋"_s, u"陈静"_s};
         static const QStringList couriers{u"顺丰速运"_s, u"中通快递"_s, u"圆通速递"_s};
         m_rows.reserve(std::size_t(rows));
         for (int i = 1; i <= rows; ++i) {

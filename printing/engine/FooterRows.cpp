@@ -48,8 +48,8 @@ int pageRoomForDataRows(int pageHeight, int topMargin, int bottomMargin, int tit
                         int headerHeight, int fontSize)
 {
     const qint64 tenths = 10
-                * (qint64(pageHeight) - topMargin - bottomMargin - 3 * qint64(titleFontSize)
-                   - headerHeight)
+                    * (qint64(pageHeight) - topMargin - bottomMargin - 3 * qint64(titleFontSize)
+                       - headerHeight)
             - 17 * qint64(fontSize);
     return truncatedScale(tenths, 1, 10);
 }
@@ -107,10 +107,10 @@ void writeFooterRows(TableDataSource &table, const printjob::PreviewJob &job, in
     std::vector<int> rows;
     if (job.rowsPerPage == 0) {
         const PageSetup setup = table.pageSetup();
-        const int room = pageRoomForDataRows(
-                jobPageHeight(table, job), setup.topMargin, setup.bottomMargin,
-                table.fontSizeAt(PreviewRows::Title, 1), table.rowHeight(PreviewRows::Header),
-                job.fontSize);
+        const int room
+                = pageRoomForDataRows(jobPageHeight(table, job), setup.topMargin,
+                                      setup.bottomMargin, table.fontSizeAt(PreviewRows::Title, 1),
+                                      table.rowHeight(PreviewRows::Header), job.fontSize);
         rows = automaticFooterRows(
                 rowCount, automaticFooterInterval(room, table.rowHeight(PreviewRows::FirstData)));
     } else {

@@ -28,7 +28,7 @@ bool applyJobPageSetup(TableDataSource &table, const printjob::PreviewJob &job, 
         if (beforeQuestion)
             beforeQuestion();
         const auto answer
-            = messages.show(ScaleQuestion, u"询问"_s, platform::MessageFlags::QuestionOkCancel);
+                = messages.show(ScaleQuestion, u"询问"_s, platform::MessageFlags::QuestionOkCancel);
         if (answer != platform::MessageAnswer::Ok)
             return false;
         setup = table.pageSetup();

@@ -16,8 +16,8 @@ namespace tallyport::engine {
 
 class TableDataSource;
 
-inline const QString ScaleQuestion = QStringLiteral(
-        "列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！");
+inline const QString ScaleQuestion
+        = QStringLiteral("列宽超过了设定纸张的宽度，确定将进行缩放打印，取消重新设置合适的纸张！");
 
 inline constexpr int JobTopMargin = 180;
 inline constexpr int JobBottomMargin = 180;

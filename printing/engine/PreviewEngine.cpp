@@ -23,8 +23,7 @@ public:
     MessagesOverBusyPointer(platform::MessageBoxes &messages, platform::BusyPointer &pointer)
         : m_messages(messages)
         , m_pointer(pointer)
-    {
-    }
+    {}
 
     platform::MessageAnswer show(const QString &text, const QString &caption, int flags) override
     {

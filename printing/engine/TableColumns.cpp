@@ -62,7 +62,8 @@ void writeFormulaColumns(TableDataSource &table, TableView &view, const printjob
     const int formulaColumns = int(job.customColumns.size() / 2);
     table.insertColumns(baseColumns + 1, formulaColumns);
     for (int f = 1; f <= formulaColumns; ++f)
-        table.setCellText(PreviewRows::ColumnTitles, baseColumns + f, job.customColumns[2 * (f - 1)]);
+        table.setCellText(PreviewRows::ColumnTitles, baseColumns + f,
+                          job.customColumns[2 * (f - 1)]);
     table.deleteColumns(table.columnCount(), 1);
 
     QStringList headings;
@@ -145,7 +146,7 @@ QString formulaCellText(const QString &formula, const QStringList &headings,
                         const QStringList &cells, int decimals, bool thousands)
 {
     const std::optional<QString> expression
-        = formula::MakeBoundedRowExpression(formula, headings, cells, MaxRowExpressionLength);
+            = formula::MakeBoundedRowExpression(formula, headings, cells, MaxRowExpressionLength);
     if (!expression)
         return {};
     const double value = textToNumber(formula::EvaluateExpression(*expression));
@@ -156,7 +157,8 @@ void applyBodyFormats(TableDataSource &table, int dataRows, bool totalsRow, int 
 {
     const int columns = table.columnCount();
     const CellBlock titles{PreviewRows::ColumnTitles, 1, 1, columns};
-    table.setFontSize({PreviewRows::ColumnTitles, 1, 1 + dataRows + (totalsRow ? 1 : 0), columns}, fontSize);
+    table.setFontSize({PreviewRows::ColumnTitles, 1, 1 + dataRows + (totalsRow ? 1 : 0), columns},
+                      fontSize);
     table.setAlignment(titles, Alignment::Centre);
     table.setRowHeight(PreviewRows::FirstData, dataRows, truncatedScale(fontSize, 3, 2));
     table.setBold(titles, true);

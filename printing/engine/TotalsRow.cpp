@@ -63,9 +63,9 @@ void writeStatisticsRow(TableDataSource &table, int dataRows, const QStringList 
         double sum = 0.0;
         for (int i = 1; i <= dataRows; ++i)
             sum += textToNumber(table.cellText(PreviewRows::dataRow(i), column));
-        table.setCellText(row, column,
-                          formatNumber(roundToSignificantDigits(sum, ReadableDigits), decimals,
-                                       thousands));
+        table.setCellText(
+                row, column,
+                formatNumber(roundToSignificantDigits(sum, ReadableDigits), decimals, thousands));
     }
 }
 

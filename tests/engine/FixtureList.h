@@ -63,12 +63,10 @@ inline FixtureList shipmentList(int rowCount)
     static const QStringList buyers{u"王子涵"_s, u"李月华"_s, u"张日新"_s, u"陈工"_s};
     for (int i = 1; i <= rowCount; ++i) {
         list.rows.push_back({products[(i - 1) % products.size()] + QString::number(i),
-                             buyers[(i - 1) % buyers.size()],
-                             i % 2 ? u"顺丰速运"_s : u"中通快递"_s,
+                             buyers[(i - 1) % buyers.size()], i % 2 ? u"顺丰速运"_s : u"中通快递"_s,
                              u"SF%1"_s.arg(1001000 + i),
                              u"2024-05-%1"_s.arg(i % 28 + 1, 2, 10, QLatin1Char('0')),
-                             u"%1.5"_s.arg(i),
-                             QString::number(i % 3 + 1)});
+                             u"%1.5"_s.arg(i), QString::number(i % 3 + 1)});
     }
     return list;
 }

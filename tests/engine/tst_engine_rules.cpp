@@ -68,11 +68,11 @@ void EngineRulesTest::spreadsPartsOverTheCapacity_data()
     QTest::newRow("two parts of 30 bytes")
             << QStringList{u"网店发货记录明细"_s, u"制表人：王子涵"_s} << 100
             << u"网店发货记录明细"_s + QString(70, u' ') + u"制表人：王子涵"_s << false;
-    QTest::newRow("one part unchanged") << QStringList{u"发货清单"_s} << 100 << u"发货清单"_s
-                                        << false;
+    QTest::newRow("one part unchanged")
+            << QStringList{u"发货清单"_s} << 100 << u"发货清单"_s << false;
     QTest::newRow("no parts") << QStringList{} << 100 << QString() << false;
-    QTest::newRow("empty part on a table too narrow") << QStringList{QString()} << 0 << QString()
-                                                      << false;
+    QTest::newRow("empty part on a table too narrow")
+            << QStringList{QString()} << 0 << QString() << false;
     QTest::newRow("exactly the capacity is announced, kept whole")
             << QStringList{seven, u"123"_s} << 10 << seven + u"123"_s << true;
     QTest::newRow("too long: run together and cut")

@@ -141,8 +141,8 @@ void PreviewTableTest::columnsFollowThePrintOrderWithListWidthsAndAlignments()
     const TableDataSource &table = built.table;
     QCOMPARE(table.columnCount(), 5);
     QCOMPARE(table.rowCount(), 6);
-    QCOMPARE(built.row(3), (QStringList{u"序号"_s, u"发货日期"_s, u"商品名称"_s, u"买家姓名"_s,
-                                        u"数量"_s}));
+    QCOMPARE(built.row(3),
+             (QStringList{u"序号"_s, u"发货日期"_s, u"商品名称"_s, u"买家姓名"_s, u"数量"_s}));
     for (int i = 1; i <= 3; ++i) {
         const QStringList &texts = list.rows[std::size_t(i - 1)];
         QCOMPARE(built.row(i + 3),
@@ -200,25 +200,24 @@ void PreviewTableTest::formulaColumnsComputeEachRowFromThePrintedCells_data()
     QTest::addColumn<QStringList>("cells");
 
     // 金额 is 1.5, 2.5, 3.5 and 数量 2, 3, 1 in the three rows.
-    QTest::newRow("serial number doubled") << u"[序号]*2"_s << true << 0 << false
-                                           << QStringList{u"2"_s, u"4"_s, u"6"_s};
-    QTest::newRow("serial number not printed") << u"[序号]*2"_s << false << 2 << false
-                                               << QStringList(3, u"0.00"_s);
+    QTest::newRow("serial number doubled")
+            << u"[序号]*2"_s << true << 0 << false << QStringList{u"2"_s, u"4"_s, u"6"_s};
+    QTest::newRow("serial number not printed")
+            << u"[序号]*2"_s << false << 2 << false << QStringList(3, u"0.00"_s);
     QTest::newRow("two columns") << u"[金额]*[数量]"_s << true << 2 << false
                                  << QStringList{u"3.00"_s, u"7.50"_s, u"3.50"_s};
     QTest::newRow("thousands") << u"[金额]*1000"_s << false << 1 << true
                                << QStringList{u"1,500.0"_s, u"2,500.0"_s, u"3,500.0"_s};
-    QTest::newRow("product name computes to 0") << u"[商品名称]*2"_s << false << 2 << false
-                                                << QStringList(3, u"0.00"_s);
-    QTest::newRow("malformed formula computes to 0") << u"5]"_s << false << 1 << false
-                                                     << QStringList(3, u"0.0"_s);
-    QTest::newRow("no reference") << u"1+2"_s << false << 2 << false
-                                  << QStringList(3, u"3.00"_s);
+    QTest::newRow("product name computes to 0")
+            << u"[商品名称]*2"_s << false << 2 << false << QStringList(3, u"0.00"_s);
+    QTest::newRow("malformed formula computes to 0")
+            << u"5]"_s << false << 1 << false << QStringList(3, u"0.0"_s);
+    QTest::newRow("no reference") << u"1+2"_s << false << 2 << false << QStringList(3, u"3.00"_s);
     // Binary noise is rounded away before the decimals are: 434.99999999999994 reads 435.
-    QTest::newRow("4.35*100 to tens") << u"4.35*100"_s << false << -1 << false
-                                      << QStringList(3, u"440"_s);
-    QTest::newRow("1.15*3 to one decimal") << u"1.15*3"_s << false << 1 << false
-                                           << QStringList(3, u"3.5"_s);
+    QTest::newRow("4.35*100 to tens")
+            << u"4.35*100"_s << false << -1 << false << QStringList(3, u"440"_s);
+    QTest::newRow("1.15*3 to one decimal")
+            << u"1.15*3"_s << false << 1 << false << QStringList(3, u"3.5"_s);
 }
 
 void PreviewTableTest::formulaColumnsComputeEachRowFromThePrintedCells()
@@ -414,8 +413,8 @@ void PreviewTableTest::headerIsSpreadOverTheTableWidth()
     Built built;
     built.build(job);
 
-    QCOMPARE(built.table.cellText(2, 1), u"发货清单"_s + QString(40, u' ') + u"2024年"_s
-                     + QString(40, u' ') + u"第一联"_s);
+    QCOMPARE(built.table.cellText(2, 1),
+             u"发货清单"_s + QString(40, u' ') + u"2024年"_s + QString(40, u' ') + u"第一联"_s);
     QVERIFY(built.isMergedRow(2));
     const CellFormat format = built.table.cellFormat(2, 1);
     QCOMPARE(format.alignment, int(Alignment::HeaderLine));
@@ -611,10 +610,11 @@ void PreviewTableTest::lineStyles_data()
                   B = LineFlags::Bottom;
     QTest::newRow("0 none") << 0 << QList<int>{0, 0, 0, 0, 0, 0};
     QTest::newRow("1 full grid") << 1 << QList<int>(6, L | T | R | B);
-    QTest::newRow("2 frame and title rule")
-            << 2 << QList<int>{T | B, T, 0, B, L, R};
-    QTest::newRow("3 row rules") << 3 << QList<int>{T | B, T | B, T | B, T | B, L | T | B, T | R | B};
-    QTest::newRow("4 column rules") << 4 << QList<int>{L | T | R, L | R, L | R, L | R | B, L | R, L | R};
+    QTest::newRow("2 frame and title rule") << 2 << QList<int>{T | B, T, 0, B, L, R};
+    QTest::newRow("3 row rules") << 3
+                                 << QList<int>{T | B, T | B, T | B, T | B, L | T | B, T | R | B};
+    QTest::newRow("4 column rules")
+            << 4 << QList<int>{L | T | R, L | R, L | R, L | R | B, L | R, L | R};
 }
 
 void PreviewTableTest::lineStyles()
@@ -647,12 +647,10 @@ void PreviewTableTest::colourSchemes_data()
     constexpr int N = Colours::None, T = 13557726, O = 14610415, E = 16777215;
     QTest::newRow("0 none, with statistics")
             << 0 << Statistics << QList<QList<int>>(6, QList<int>(3, N));
-    QTest::newRow("1 built in") << 1 << Count
-                                << QList<QList<int>>{{T, T, T}, {O, O, O}, {O, O, O},
-                                                     {O, O, O}, {O, O, O}, {T, T, T}};
-    QTest::newRow("2 by rows") << 2 << Count
-                               << QList<QList<int>>{{T, T, T}, {O, O, O}, {E, E, E},
-                                                    {O, O, O}, {E, E, E}, {T, T, T}};
+    QTest::newRow("1 built in") << 1 << Count << QList<QList<int>>{{T, T, T}, {O, O, O}, {O, O, O},
+                                                                   {O, O, O}, {O, O, O}, {T, T, T}};
+    QTest::newRow("2 by rows") << 2 << Count << QList<QList<int>>{{T, T, T}, {O, O, O}, {E, E, E},
+                                                                  {O, O, O}, {E, E, E}, {T, T, T}};
     QTest::newRow("3 by columns") << 3 << Zero
                                   << QList<QList<int>>{{T, T, T}, {O, E, O}, {O, E, O},
                                                        {O, E, O}, {O, E, O}, {N, N, N}};
