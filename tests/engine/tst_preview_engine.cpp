@@ -54,6 +54,30 @@ private:
     bool m_busy = false;
 };
 
+// A desktop whose top-level windows the test lists, topmost first.
+class ScriptedWindows final : public tallyport::platform::WindowScan
+{
+public:
+    std::vector<std::pair<WindowId, QString>> windows;
+    int eventRuns = 0;
+
+    std::vector<WindowId> topLevelWindows() const override
+    {
+        std::vector<WindowId> ids;
+        for (const auto &window : windows)
+            ids.push_back(window.first);
+        return ids;
+    }
+    QString windowTitle(WindowId id) const override
+    {
+        for (const auto &window : windows)
+            if (window.first == id)
+                return window.second;
+        return {};
+    }
+    void processPendingEvents() override { ++eventRuns; }
+};
+
 // Counts the paint events of the progress window's text.
 class ProgressPaints final : public QObject
 {
@@ -93,7 +117,9 @@ struct EngineUnderTest
     QString pdfPath;
     std::unique_ptr<PreviewEngine> engine;
 
-    explicit EngineUnderTest(QByteArray tableTemplate = printTableTemplate())
+    explicit EngineUnderTest(QByteArray tableTemplate = printTableTemplate(),
+                             std::unique_ptr<tallyport::platform::WindowScan> windows
+                             = std::make_unique<tallyport::platform::ApplicationWindowScan>())
     {
         PreviewEngineSeams seams;
         auto scriptedMessages = std::make_unique<ScriptedMessages>();
@@ -102,7 +128,7 @@ struct EngineUnderTest
         auto recordingPointer = std::make_unique<RecordingPointer>();
         pointer = recordingPointer.get();
         seams.pointer = std::move(recordingPointer);
-        seams.windows = std::make_unique<tallyport::platform::ApplicationWindowScan>();
+        seams.windows = std::move(windows);
         seams.preview.choosePdfPath = [this](QWidget *) { return pdfPath; };
         engine = std::make_unique<PreviewEngine>(std::move(seams), std::move(tableTemplate));
     }
@@ -156,6 +182,7 @@ private slots:
     void declinedShrinkingGoesBackToTheSettingsAndTheNextJobReusesTheWindow();
     void finishedTablePreviewsSavesAsPdfAndTheWatcherCleansUp();
     void earlierPreviewKeepsItsPagesWhenAnotherJobRuns();
+    void previewWindowIsKnownByItsExactTitle();
 };
 
 void PreviewEngineTest::cleanup()
@@ -347,6 +374,37 @@ void PreviewEngineTest::earlierPreviewKeepsItsPagesWhenAnotherJobRuns()
     QVERIFY(tested.engine->progressWindow()); // the later preview is still open
     openPreviews().front()->close();
     QTRY_VERIFY_WITH_TIMEOUT(!tested.engine->progressWindow(), 2000);
+}
+
+void PreviewEngineTest::previewWindowIsKnownByItsExactTitle()
+{
+    auto scripted = std::make_unique<ScriptedWindows>();
+    ScriptedWindows &windows = *scripted;
+    windows.windows = {{11, u"发货记录"_s},
+                       {12, QString()},
+                       {13, u"打印预览 "_s},
+                       {14, u"打印预览"_s},
+                       {15, u"打印预览"_s}};
+    const FixtureList list = fixtures::shipmentList(3);
+    EngineUnderTest tested(printTableTemplate(), std::move(scripted));
+    RecordingDialog dialog;
+    tested.engine->runPreviewJob(jobFor(list), dialog);
+
+    // Events run once for every window looked at, up to the first titled exactly "打印预览".
+    QCOMPARE(tested.engine->previewWindowHandle(), 14u);
+    QCOMPARE(windows.eventRuns, 4);
+
+    windows.windows.erase(windows.windows.begin() + 3);
+    QTest::qWait(2 * PreviewEngine::WatchIntervalMs + 50);
+    QCOMPARE(tested.engine->previewWindowHandle(), 15u);
+    QVERIFY(tested.engine->progressWindow());
+
+    windows.windows.pop_back();
+    QElapsedTimer sinceGone;
+    sinceGone.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!tested.engine->progressWindow(), 2000);
+    QVERIFY(sinceGone.elapsed() < 2 * PreviewEngine::WatchIntervalMs + 100);
+    QCOMPARE(tested.engine->previewWindowHandle(), 0u);
 }
 
 QTEST_MAIN(PreviewEngineTest)
