@@ -36,6 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString rowExpression = MakeRowExpression(formula, headings, cells);
     if (headings.isEmpty() || !formula.contains(u'['))
         FUZZ_REQUIRE(rowExpression == formula);
+    // The bounded translation gives the same expression up to its bound, and nothing past it.
+    FUZZ_REQUIRE(MakeBoundedRowExpression(formula, headings, cells, rowExpression.size())
+                 == rowExpression);
+    if (!rowExpression.isEmpty())
+        FUZZ_REQUIRE(!MakeBoundedRowExpression(formula, headings, cells, rowExpression.size() - 1));
     EvaluateExpression(rowExpression);
     return 0;
 }
