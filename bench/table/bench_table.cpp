@@ -3,17 +3,18 @@
 // against LibreOffice turning the same rows (as CSV) into a PDF.
 
 #include "platform/ChineseUi.h"
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/PagePainter.h"
-#include "printing/engine/table/PaperSizes.h"
-#include "printing/engine/table/TableTemplate.h"
-#include "printing/engine/table/TableView.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/painting/PageOutput.h"
+#include "printing/engine/table/content/PaperSizes.h"
+#include "printing/engine/table/content/TableTemplate.h"
+#include "printing/engine/table/preview/PageView.h"
+#include "printing/engine/table/preview/TableView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewWidget>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
     figure("table_build_10000_rows", buildMs, "ms");
 
     PagePlan plan;
-    const double planMs = bestOf(3, [&] { plan = buildPagePlan(table, printerDefaultPaper()); });
+    const double planMs = bestOf(3, [&] { plan = buildPagePlan(table, table.printerDefaultPaper()); });
     figure("page_plan_10000_rows", planMs, "ms");
     std::printf("pages: %d pages\n", plan.pageCount());
 
@@ -157,9 +158,7 @@ int main(int argc, char **argv)
     QElapsedTimer previewTimer;
     previewTimer.start();
     PrintPreviewWindow *preview = view.showPrintPreview();
-    while (preview->previewWidget()->pageCount() == 0)
-        QCoreApplication::processEvents();
-    preview->previewWidget()->grab(); // the first page actually painted
+    preview->pageView()->grab(); // the first page actually painted
     figure("preview_first_page", previewTimer.nsecsElapsed() / 1e6, "ms");
     preview->close();
 

@@ -1,8 +1,9 @@
 #include "TableFixtures.h"
 
 #include "platform/ChineseUi.h"
-#include "printing/engine/table/PagePainter.h"
-#include "printing/engine/table/PagePlan.h"
+#include "printing/engine/table/painting/PageOutput.h"
+#include "printing/engine/table/painting/PagePainter.h"
+#include "printing/engine/table/layout/PagePlan.h"
 
 #include <QDir>
 #include <QImage>
@@ -118,7 +119,7 @@ private slots:
         const PagePlan plan = shipmentPlan(130);
         QCOMPARE(plan.pageCount(), 3);
         const QString pdf = m_work.filePath(u"shipments.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         for (int i = 0; i < plan.pageCount(); ++i) {
             const QString text = pageText(pdf, i + 1);
             verifyPageReadsBack(plan.pages[std::size_t(i)], text);
@@ -139,7 +140,7 @@ private slots:
             table.setCellText(1, 1, u"子月日骨页手工色高水"_s);
         });
         const QString pdf = m_work.filePath(u"fonts.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QStringList fonts
                 = poppler(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
@@ -170,7 +171,7 @@ private slots:
             table.setCellText(9, 2, mixed);
         });
         const QString pdf = m_work.filePath(u"layout.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QString text
                 = collapsed(poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
         for (const QString &expected :
@@ -205,7 +206,7 @@ private slots:
             table.setPageSetup(setup);
         });
         const QString pdf = m_work.filePath(u"paper.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QRegularExpressionMatch size
                 = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s)
                           .match(poppler(u"pdfinfo"_s, {pdf}));
@@ -227,7 +228,7 @@ private slots:
             table.setBold({1, 1, 1, 5}, true);
         });
         const QString pdf = m_work.filePath(u"sample.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QString buildDir = qEnvironmentVariable("TALLYPORT_BUILD_DIR", QDir::tempPath());
         const QString stem = QDir(buildDir).filePath(u"table-sample-page"_s);
         QFile::remove(stem + u"-1.png"_s);
@@ -241,7 +242,7 @@ private slots:
     void aFileThatCannotBeWrittenIsReported()
     {
         const PagePlan plan = shipmentPlan(2);
-        QVERIFY(!writePlanToPdf(plan, m_work.filePath(u"no/such/folder/table.pdf"_s)));
+        QCOMPARE(writePlanToPdf(plan, m_work.filePath(u"no/such/folder/table.pdf"_s)), OutputResult::Failed);
     }
 
     void repaintingAPageGivesTheSamePage()

@@ -2,13 +2,13 @@
 #include "../app/FakeDesktop.h"
 
 #include "platform/ChineseUi.h"
-#include "printing/engine/table/TableView.h"
+#include "printing/engine/table/preview/TableView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
-#include <QPrintPreviewWidget>
+
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,9 +97,9 @@ private slots:
 
         // Laid out with the table's page setup, every page of it.
         QCOMPARE(preview->plan().paper, (PaperSize{2570, 1820}));
-        QTRY_COMPARE(preview->previewWidget()->pageCount(), view.pagePlan()->pageCount());
-        QVERIFY(preview->previewWidget()->pageCount() > 1);
-        QCOMPARE(preview->previewWidget()->orientation(), QPageLayout::Landscape);
+        QTRY_COMPARE(preview->pageCount(), view.pagePlan()->pageCount());
+        QVERIFY(preview->pageCount() > 1);
+        QVERIFY(preview->plan().landscape);
 
         preview->close();
         QTRY_VERIFY(!preview);
@@ -112,13 +112,13 @@ private slots:
         tablefixtures::fillShipmentList(table, 10);
         TableView view(table);
         QPointer<PrintPreviewWindow> preview = view.showPrintPreview();
-        QTRY_COMPARE(preview->previewWidget()->pageCount(), 1);
+        QTRY_COMPARE(preview->pageCount(), 1);
 
         table.appendRows(100);
         table.setCellText(120, 1, u"最后一行"_s);
         QTRY_VERIFY(preview->plan().pageCount() > 1);
         const int pages = preview->plan().pageCount();
-        QTRY_COMPARE(preview->previewWidget()->pageCount(), pages);
+        QTRY_COMPARE(preview->pageCount(), pages);
 
         view.setDataSourceName(QString());
         table.appendRows(200);
