@@ -2,7 +2,9 @@
 
 #include "printing/engine/table/preview/ThumbnailCache.h"
 
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 
 namespace tallyport::engine {
 
@@ -49,7 +51,12 @@ QVariant PageListModel::data(const QModelIndex &index, int role) const
         return QString::number(index.row() + 1);
     case Qt::DecorationRole: {
         const QImage thumbnail = m_thumbnails.thumbnail(index.row());
-        return thumbnail.isNull() ? m_blankPage : thumbnail;
+        // The same picture when selected: the list marks the current page around it, not by
+        // tinting the page.
+        const QPixmap picture = QPixmap::fromImage(thumbnail.isNull() ? m_blankPage : thumbnail);
+        QIcon icon(picture);
+        icon.addPixmap(picture, QIcon::Selected);
+        return icon;
     }
     case Qt::TextAlignmentRole:
         return int(Qt::AlignHCenter | Qt::AlignTop);

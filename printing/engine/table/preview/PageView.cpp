@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include <cmath>
+#include <algorithm>
 
 namespace tallyport::engine {
 
@@ -112,13 +112,13 @@ void PageView::applyZoom(ZoomMode mode, double factor)
     else if (mode == ZoomMode::FitPage)
         factor = std::min(widthFit, heightFit);
     factor = qBound(MinZoom, factor, MaxZoom);
-    // Keep the part of the page in the middle of the view where it is.
-    const double middle = (verticalScrollBar()->value() + viewport()->height() / 2.0) / m_zoom;
+    // The part of the page at the top of the view stays there.
+    const double top = verticalScrollBar()->value() / m_zoom;
     const bool changed = mode != m_mode || factor != m_zoom;
     m_mode = mode;
     m_zoom = factor;
     updateScrollBars();
-    verticalScrollBar()->setValue(int(middle * m_zoom - viewport()->height() / 2.0));
+    verticalScrollBar()->setValue(qRound(top * m_zoom));
     viewport()->update();
     if (changed)
         emit zoomChanged(m_zoom);
@@ -128,9 +128,9 @@ void PageView::updateScrollBars()
 {
     const QSizeF size = pageSize();
     const QSize view = viewport()->size();
-    horizontalScrollBar()->setRange(0, qMax(0, int(std::ceil(size.width())) + 2 * Gap - view.width()));
+    horizontalScrollBar()->setRange(0, qMax(0, qRound(size.width()) + 2 * Gap - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
-    verticalScrollBar()->setRange(0, qMax(0, int(std::ceil(size.height())) + 2 * Gap - view.height()));
+    verticalScrollBar()->setRange(0, qMax(0, qRound(size.height()) + 2 * Gap - view.height()));
     verticalScrollBar()->setPageStep(view.height());
     verticalScrollBar()->setSingleStep(qMax(1, view.height() / 20));
 }

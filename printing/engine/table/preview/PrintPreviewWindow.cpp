@@ -69,7 +69,11 @@ PrintPreviewWindow::PrintPreviewWindow(std::shared_ptr<const PagePlan> plan, Pre
     m_thumbnailList = new QListView(this);
     m_thumbnailList->setObjectName(u"thumbnails"_s);
     m_thumbnailList->setModel(m_pages);
-    m_thumbnailList->setViewMode(QListView::ListMode);
+    // A column of page pictures with their numbers under them.
+    m_thumbnailList->setViewMode(QListView::IconMode);
+    m_thumbnailList->setFlow(QListView::TopToBottom);
+    m_thumbnailList->setWrapping(false);
+    m_thumbnailList->setMovement(QListView::Static);
     m_thumbnailList->setUniformItemSizes(true); // thousands of pages, laid out without asking each
     m_thumbnailList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_thumbnailList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
