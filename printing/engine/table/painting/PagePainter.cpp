@@ -9,6 +9,7 @@
 #include <QPaintEngine>
 #include <QRawFont>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -277,8 +278,15 @@ void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
         for (const PlanLine &line : page.lines)
             lines.append(QLineF(geometry.tablePoint(line.x1, line.y1),
                                 geometry.tablePoint(line.x2, line.y2)));
-        painter.setPen(
-                QPen(Qt::black, geometry.paperLength(LineWidth), Qt::SolidLine, Qt::SquareCap));
+        QPen pen(Qt::black, geometry.paperLength(LineWidth), Qt::SolidLine, Qt::SquareCap);
+        // Shown small on a screen a line would be thinner than a pixel and fade to grey; there
+        // it is drawn one pixel wide.
+        const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+        if (pen.widthF() * scale < 1) {
+            pen.setCosmetic(true);
+            pen.setWidthF(1);
+        }
+        painter.setPen(pen);
         painter.drawLines(lines);
     }
 
