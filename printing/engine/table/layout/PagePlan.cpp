@@ -320,6 +320,7 @@ private:
 void placeCells(PlannedPage &page, const TableSnapshot &table)
 {
     const auto &rows = page.rows;
+    page.cells.reserve(rows.size() * std::size_t(table.columns));
     for (std::size_t slot = 0; slot < rows.size(); ++slot) {
         const int r = rows[slot].row;
         for (int c = 1; c <= table.columns; ++c) {

@@ -9,6 +9,10 @@
 
 #include <numeric>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace tallyport::engine {
@@ -21,6 +25,31 @@ QPageLayout pageLayoutFor(const PagePlan &plan)
     return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
                        plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+namespace {
+#ifdef __GLIBC__
+constexpr int KeptBlockSize = 32 << 20; // blocks up to this size come from the heap
+constexpr int KeptHeapTop = 64 << 20; // free memory at the heap's top kept up to this size
+constexpr int UsualThreshold = 128 * 1024; // the C library's starting value for both
+#endif
+} // namespace
+
+OutputMemoryGuard::OutputMemoryGuard()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, KeptBlockSize);
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
+#endif
+}
+
+OutputMemoryGuard::~OutputMemoryGuard()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, UsualThreshold);
+    mallopt(M_TRIM_THRESHOLD, UsualThreshold);
+    malloc_trim(0);
+#endif
 }
 
 OutputResult paintPages(QPainter &painter, QPagedPaintDevice &device, const PagePlan &plan,
@@ -50,6 +79,7 @@ QList<int> allPages(const PagePlan &plan)
 OutputResult writePlanToPdf(const PagePlan &plan, const QString &path,
                             const PageProgress &progress)
 {
+    const OutputMemoryGuard memory;
     // Written beside the target and renamed over it once complete.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

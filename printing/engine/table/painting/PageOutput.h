@@ -27,6 +27,19 @@ enum class OutputResult { Done, Cancelled, Failed };
 OutputResult paintPages(QPainter &painter, QPagedPaintDevice &device, const PagePlan &plan,
                         const QList<int> &pages, const PageProgress &progress = {});
 
+// Lives while pages are written to a PDF or a printer. Qt's PDF engine, which printers use as
+// well, takes two 10 MB buffers for every page it finishes; the C library gives blocks that size
+// back to the system when they are freed and maps them again for the next page, which costs as
+// much as drawing the page. While a guard lives they stay in the heap; afterwards the heap is
+// trimmed and the library's usual thresholds apply again.
+class OutputMemoryGuard
+{
+public:
+    OutputMemoryGuard();
+    ~OutputMemoryGuard();
+    Q_DISABLE_COPY_MOVE(OutputMemoryGuard)
+};
+
 // Every page index of the plan, in order.
 QList<int> allPages(const PagePlan &plan);
 

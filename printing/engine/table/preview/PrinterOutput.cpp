@@ -64,6 +64,7 @@ OutputResult printPages(QPrinter &printer, const PagePlan &plan, const QList<int
 {
     if (pages.isEmpty())
         return OutputResult::Done;
+    const OutputMemoryGuard memory;
     preparePrinter(printer, plan);
     QPainter painter;
     if (!painter.begin(&printer))
