@@ -226,6 +226,12 @@ private slots:
                     && thumbnails->currentIndex().row() == page - 1;
         };
         QVERIFY(showing(1));
+        // The page has the keyboard from the start.
+        QVERIFY(QTest::qWaitForWindowActive(preview));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        QVERIFY(showing(2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        QVERIFY(showing(1));
         QVERIFY(!action(u"firstPage"_s)->isEnabled() && !action(u"previousPage"_s)->isEnabled());
         action(u"nextPage"_s)->trigger();
         QVERIFY(showing(2));

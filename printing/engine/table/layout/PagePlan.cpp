@@ -256,7 +256,7 @@ private:
         return last;
     }
 
-    // Height and counted rows of first .. last, and whether they fit into `room` and `count`.
+    // Whether rows first .. last fit into `room` on a page that already counts `count` rows.
     bool fits(int first, int last, qint64 room, int count) const
     {
         qint64 needed = 0;

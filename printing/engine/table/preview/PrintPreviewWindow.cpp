@@ -115,6 +115,7 @@ PrintPreviewWindow::PrintPreviewWindow(std::shared_ptr<const PagePlan> plan, Pre
             [this](const QModelIndex &index) { m_pageView->showPage(index.row()); });
 
     resize(1000, 900);
+    m_pageView->setFocus(); // Page Up and Page Down turn the pages from the start
     setPlan(m_plan);
     zoomChanged(m_pageView->zoomFactor());
 }
