@@ -7,9 +7,9 @@
 
 #include "platform/ChineseUi.h"
 #include "printing/engine/table/content/GridDataSource.h"
-#include "printing/engine/table/painting/PageOutput.h"
 #include "printing/engine/table/content/PaperSizes.h"
 #include "printing/engine/table/content/TableTemplate.h"
+#include "printing/engine/table/painting/PageOutput.h"
 #include "printing/engine/table/preview/PageView.h"
 #include "printing/engine/table/preview/TableView.h"
 
@@ -183,8 +183,7 @@ void measurePreviewApart(int rows)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {u"--preview"_s, QString::number(rows)});
+    child.start(QCoreApplication::applicationFilePath(), {u"--preview"_s, QString::number(rows)});
     child.waitForFinished(300'000);
 }
 

@@ -103,8 +103,8 @@ QStringList observe(const TableDataSource &table)
     for (int c = 1; c <= table.columnCount(); ++c)
         seen << u"width %1"_s.arg(table.columnWidth(c));
     for (int r = 1; r <= table.rowCount(); ++r) {
-        seen << u"height %1%2"_s.arg(table.rowHeight(r)).arg(
-                table.rowEndsPage(r) ? u", ends its page"_s : QString());
+        seen << u"height %1%2"_s.arg(table.rowHeight(r))
+                        .arg(table.rowEndsPage(r) ? u", ends its page"_s : QString());
         for (int c = 1; c <= table.columnCount(); ++c) {
             const CellFormat f = table.cellFormat(r, c);
             seen << u"%1|%2|%3|%4|%5|%6|%7|%8"_s.arg(table.cellText(r, c), f.face)
@@ -198,8 +198,7 @@ private slots:
                 << changed([](QJsonObject &root) { root[u"format"_s] = u"spreadsheet"_s; });
         QTest::newRow("a later version")
                 << changed([](QJsonObject &root) { root[u"version"_s] = 3; });
-        QTest::newRow("version 0")
-                << changed([](QJsonObject &root) { root[u"version"_s] = 0; });
+        QTest::newRow("version 0") << changed([](QJsonObject &root) { root[u"version"_s] = 0; });
         QTest::newRow("no rows") << changed([](QJsonObject &root) { root.remove(u"rows"_s); });
         QTest::newRow("no formats")
                 << changed([](QJsonObject &root) { root[u"formats"_s] = QJsonArray(); });

@@ -1,9 +1,9 @@
 #include "TableFixtures.h"
 
 #include "platform/ChineseUi.h"
+#include "printing/engine/table/layout/PagePlan.h"
 #include "printing/engine/table/painting/PageOutput.h"
 #include "printing/engine/table/painting/PagePainter.h"
-#include "printing/engine/table/layout/PagePlan.h"
 
 #include <QDir>
 #include <QImage>
@@ -53,13 +53,15 @@ struct Word
 QList<Word> pageWords(const QString &pdf, int page)
 {
     const QString number = QString::number(page);
-    const QString html = poppler(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s,
-                                                   number, u"-l"_s, number, pdf, u"-"_s});
-    static const QRegularExpression word(
-            u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"_s);
+    const QString html = poppler(
+            u"pdftotext"_s,
+            {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
+    static const QRegularExpression word(u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
+                                         u"xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"_s);
     QList<Word> words;
     for (const QRegularExpressionMatch &match : word.globalMatch(html))
-        words.append({match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
+        words.append(
+                {match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
     return words;
 }
 
@@ -271,8 +273,9 @@ private slots:
         const QString stem = QDir(buildDir).filePath(u"table-sample-page"_s);
         QFile::remove(stem + u"-1.png"_s);
         constexpr int Dpi = 150;
-        poppler(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, QString::number(Dpi), u"-f"_s, u"1"_s,
-                                u"-l"_s, u"1"_s, pdf, stem});
+        poppler(u"pdftoppm"_s,
+                {u"-png"_s, u"-r"_s, QString::number(Dpi), u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
+                 stem});
         const QImage picture(stem + u"-1.png"_s);
         QVERIFY2(!picture.isNull(), qPrintable(stem));
         QVERIFY(qAbs(picture.width() - 210 / 25.4 * Dpi) < 2);
@@ -316,8 +319,9 @@ private slots:
         // The title in its dark red, inside its cell.
         const PlacedCell &title = page.cells.front();
         QCOMPARE(title.row, 1);
-        const QRect titleBox(pixel(title.rect.x, title.rect.y),
-                             pixel(title.rect.x + title.rect.width, title.rect.y + title.rect.height));
+        const QRect titleBox(
+                pixel(title.rect.x, title.rect.y),
+                pixel(title.rect.x + title.rect.width, title.rect.y + title.rect.height));
         int red = 0;
         for (int y = titleBox.top(); y < titleBox.bottom(); ++y)
             for (int x = titleBox.left(); x < titleBox.right(); ++x)
@@ -329,8 +333,8 @@ private slots:
     {
         // A table 1700 wide takes 100 bytes of header: three parts of 20 bytes together with
         // 40 blanks between each two, reckoned at half a Chinese character a blank.
-        const QString header = u"发货清单"_s + QString(40, u' ') + u"2024年"_s + QString(40, u' ')
-                + u"第一批"_s;
+        const QString header
+                = u"发货清单"_s + QString(40, u' ') + u"2024年"_s + QString(40, u' ') + u"第一批"_s;
         GridDataSource table;
         QVERIFY(table.loadTable(tablefixtures::blankTable(4, 5, 60, 340)));
         table.mergeCells({2, 1, 1, 5});
@@ -432,7 +436,8 @@ private slots:
     void aFileThatCannotBeWrittenIsReported()
     {
         const PagePlan plan = shipmentPlan(2);
-        QCOMPARE(writePlanToPdf(plan, m_work.filePath(u"no/such/folder/table.pdf"_s)), OutputResult::Failed);
+        QCOMPARE(writePlanToPdf(plan, m_work.filePath(u"no/such/folder/table.pdf"_s)),
+                 OutputResult::Failed);
     }
 
     void repaintingAPageGivesTheSamePage()

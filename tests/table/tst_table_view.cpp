@@ -1,5 +1,5 @@
-#include "TableFixtures.h"
 #include "../app/FakeDesktop.h"
+#include "TableFixtures.h"
 
 #include "platform/ChineseUi.h"
 #include "printing/engine/table/content/PaperSizes.h"
@@ -214,9 +214,7 @@ private slots:
         QCOMPARE(preview->pageCount(), pages);
         QCOMPARE(preview->currentPage(), 1);
 
-        auto action = [&](const QString &name) {
-            return preview->findChild<QAction *>(name);
-        };
+        auto action = [&](const QString &name) { return preview->findChild<QAction *>(name); };
         auto *field = preview->findChild<QSpinBox *>(u"pageNumber"_s);
         auto *thumbnails = preview->findChild<QListView *>(u"thumbnails"_s);
         QVERIFY(field && thumbnails);
@@ -457,7 +455,9 @@ private slots:
         class FakeProgress final : public OutputProgress
         {
         public:
-            explicit FakeProgress(Shown &shown) : m_shown(shown) { }
+            explicit FakeProgress(Shown &shown)
+                : m_shown(shown)
+            { }
             bool update(int done) override
             {
                 m_shown.updates << done;

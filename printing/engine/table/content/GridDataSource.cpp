@@ -139,8 +139,8 @@ int GridDataSource::pageHeight() const
 void GridDataSource::setPrinterDefaultPaper(const PaperSize &paper)
 {
     // A printer that names no usable size is taken as having none.
-    const bool usable = paper.width > 0 && paper.height > 0
-            && paper.width <= TableLimits::MaxLength && paper.height <= TableLimits::MaxLength;
+    const bool usable = paper.width > 0 && paper.height > 0 && paper.width <= TableLimits::MaxLength
+            && paper.height <= TableLimits::MaxLength;
     const PaperSize portrait = usable
             ? PaperSize{qMin(paper.width, paper.height), qMax(paper.width, paper.height)}
             : FallbackPaper;

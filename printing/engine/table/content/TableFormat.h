@@ -13,7 +13,7 @@ namespace tallyport::engine {
 //
 //   {
 //     "format": "tallyport-table",          // anything else is not a table of ours
-//     "version": 2,                         // 1 still loads; a later one is refused, not guessed at
+//     "version": 2,                         // 1 still loads; a later one is refused
 //     "defaultRowHeight": 60,               // height of rows added later
 //     "defaultColumnWidth": 250,            // width of columns added later
 //     "formats": [                          // formats[0] is the format of cells added later

@@ -65,9 +65,9 @@ public:
         columnLefts.reserve(std::size_t(columns) + 1);
         columnLefts.push_back(0);
         for (int c = 1; c <= columns; ++c)
-            columnLefts.push_back(int(qMin<qint64>(qint64(columnLefts.back())
-                                                           + qMax(0, table.columnWidth(c)),
-                                                   std::numeric_limits<int>::max())));
+            columnLefts.push_back(
+                    int(qMin<qint64>(qint64(columnLefts.back()) + qMax(0, table.columnWidth(c)),
+                                     std::numeric_limits<int>::max())));
 
         m_mergesByRow.resize(std::size_t(rows) + 1);
         keepWithNext.assign(std::size_t(rows) + 1, false);
@@ -467,8 +467,7 @@ QString pageNumberText(int number, int count)
     return u"第 %1 页 / 共 %2 页"_s.arg(number).arg(count);
 }
 
-PagePlan buildPagePlanOnPaper(const TableDataSource &table, const PaperSize &paper,
-                              bool landscape)
+PagePlan buildPagePlanOnPaper(const TableDataSource &table, const PaperSize &paper, bool landscape)
 {
     const PageSetup setup = table.pageSetup();
     PagePlan plan;

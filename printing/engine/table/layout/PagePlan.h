@@ -107,8 +107,7 @@ PagePlan buildPagePlan(const TableDataSource &table, const PaperSize &printerDef
 
 // The same on another paper (portrait) and orientation, the table's own page setup otherwise:
 // how a table is printed on the paper a printer was given.
-PagePlan buildPagePlanOnPaper(const TableDataSource &table, const PaperSize &paper,
-                              bool landscape);
+PagePlan buildPagePlanOnPaper(const TableDataSource &table, const PaperSize &paper, bool landscape);
 
 // The page-number text of page `number` (from 1) of `count`.
 QString pageNumberText(int number, int count);

@@ -76,8 +76,7 @@ QList<int> allPages(const PagePlan &plan)
     return pages;
 }
 
-OutputResult writePlanToPdf(const PagePlan &plan, const QString &path,
-                            const PageProgress &progress)
+OutputResult writePlanToPdf(const PagePlan &plan, const QString &path, const PageProgress &progress)
 {
     const OutputMemoryGuard memory;
     // Written beside the target and renamed over it once complete.

@@ -4,9 +4,9 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPainter>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QRawFont>
 
 #include <cmath>
@@ -291,9 +291,10 @@ void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
     }
 
     if (!page.pageNumberText.isEmpty()) {
-        text.setFont(withHalfEmBlanks(printFont(plan.pageNumberFace, plan.pageNumberFontSize, false),
-                                      *painter.device()),
-                     Qt::black);
+        text.setFont(
+                withHalfEmBlanks(printFont(plan.pageNumberFace, plan.pageNumberFontSize, false),
+                                 *painter.device()),
+                Qt::black);
         text.draw(geometry.paperRect(plan.pageNumberBox), page.pageNumberText,
                   plan.pageNumberAlignment, 0);
         text.flush();

@@ -93,8 +93,8 @@ QRectF PageView::pageRect() const
 {
     const QSizeF size = pageSize();
     const double spareWidth = viewport()->width() - size.width();
-    const double left = spareWidth >= 2 * Gap ? spareWidth / 2
-                                              : Gap - horizontalScrollBar()->value();
+    const double left
+            = spareWidth >= 2 * Gap ? spareWidth / 2 : Gap - horizontalScrollBar()->value();
     return {QPointF(left, Gap - verticalScrollBar()->value()), size};
 }
 

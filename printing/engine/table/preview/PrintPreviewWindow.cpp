@@ -208,8 +208,9 @@ void PrintPreviewWindow::print()
     if (accepted) {
         // A paper or orientation chosen in the dialog gets pages laid out for it.
         const std::shared_ptr<const PagePlan> plan = planForPrinter();
-        const QList<int> pages = pagesToPrint(m_printer, plan->pageCount(),
-                                              qMin(m_pageView->currentIndex(), plan->pageCount() - 1));
+        const QList<int> pages
+                = pagesToPrint(m_printer, plan->pageCount(),
+                               qMin(m_pageView->currentIndex(), plan->pageCount() - 1));
         std::unique_ptr<OutputProgress> progress;
         const OutputResult result = printPages(
                 m_printer, *plan, pages, progressFor(u"正在打印……"_s, int(pages.size()), progress));

@@ -53,10 +53,10 @@ std::shared_ptr<const PagePlan> TableView::pagePlanOnPaper(const PaperSize &pape
 PrintPreviewWindow *TableView::showPrintPreview()
 {
     auto *preview = new PrintPreviewWindow(pagePlan(), m_seams);
-    preview->setPlanForPaper([view = QPointer<TableView>(this)](const PaperSize &paper,
-                                                               bool landscape) {
-        return view ? view->pagePlanOnPaper(paper, landscape) : nullptr;
-    });
+    preview->setPlanForPaper(
+            [view = QPointer<TableView>(this)](const PaperSize &paper, bool landscape) {
+                return view ? view->pagePlanOnPaper(paper, landscape) : nullptr;
+            });
     m_previews.append(preview);
     preview->show();
     preview->raise();
