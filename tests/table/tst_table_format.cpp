@@ -73,6 +73,17 @@ void setElement(QJsonObject &root, const QString &key, int index, const QJsonVal
     root[key] = array;
 }
 
+// Sets `field` of object `index` of the array under `key`.
+void setField(QJsonObject &root, const QString &key, int index, const QString &field,
+              const QJsonValue &value)
+{
+    QJsonArray array = root.value(key).toArray();
+    QJsonObject object = array[index].toObject();
+    object[field] = value;
+    array[index] = object;
+    root[key] = array;
+}
+
 void setCell(QJsonObject &root, int row, const QJsonValue &cell)
 {
     QJsonArray rows = root.value(u"rows"_s).toArray();
@@ -252,20 +263,12 @@ private slots:
                 << withMargins({100, 150, 2'000'000'000, 150});
         QTest::newRow("a negative margin") << withMargins({-100, 150, 100, 150});
         QTest::newRow("ends its page as a number") << changed([](QJsonObject &root) {
-            QJsonArray rows = root.value(u"rows"_s).toArray();
-            QJsonObject row = rows[4].toObject();
-            row[u"endsPage"_s] = 1;
-            rows[4] = row;
-            root[u"rows"_s] = rows;
+            setField(root, u"rows"_s, 4, u"endsPage"_s, 1);
         });
         QTest::newRow("negative header rows")
                 << changed([](QJsonObject &root) { root[u"headerRows"_s] = -1; });
         QTest::newRow("text colour beyond three bytes") << changed([](QJsonObject &root) {
-            QJsonArray formats = root.value(u"formats"_s).toArray();
-            QJsonObject format = formats[0].toObject();
-            format[u"textColour"_s] = 0x1000000;
-            formats[0] = format;
-            root[u"formats"_s] = formats;
+            setField(root, u"formats"_s, 0, u"textColour"_s, 0x1000000);
         });
     }
 
