@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -87,6 +88,15 @@ void buildTable(GridDataSource &table, int dataRows)
     table.setRowHeight(1, 1, 180);
     table.setAlignment({1, 1, 1, Columns}, Alignment::Centre);
     table.setHeaderRows(3);
+}
+
+// Milliseconds of processor time this process has used: unlike the time on the clock, hardly
+// affected by other programs that share the machine.
+double processorMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 double bestOf(int runs, const std::function<void()> &work)
@@ -253,8 +263,14 @@ int main(int argc, char **argv)
                 = bestOf(2, [&] { plan = buildPagePlan(table, table.printerDefaultPaper()); });
         figure("page_plan_100000_rows", manyPlanMs, "ms");
         std::printf("pages_100000_rows: %d pages\n", plan.pageCount());
-        const double manyPdfMs = bestOf(2, [&] { writePlanToPdf(plan, pdfPath); });
+        double manyPdfProcessorMs = 1e18;
+        const double manyPdfMs = bestOf(2, [&] {
+            const double start = processorMs();
+            writePlanToPdf(plan, pdfPath);
+            manyPdfProcessorMs = std::min(manyPdfProcessorMs, processorMs() - start);
+        });
         figure("pdf_all_pages_100000_rows", manyPdfMs, "ms");
+        figure("pdf_all_pages_100000_rows_processor_time", manyPdfProcessorMs, "ms");
     }
     measurePreviewApart(DataRows);
     measurePreviewApart(ManyRows);
