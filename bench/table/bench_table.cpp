@@ -1,19 +1,23 @@
-// A 10,000-row shipment list of 7 columns with a full grid and three heading rows repeated on
-// every page: how long the page plan, the PDF of every page and the preview's first page take,
-// against LibreOffice turning the same rows (as CSV) into a PDF.
+// Shipment lists of 7 columns with a full grid and three heading rows repeated on every page.
+// 10,000 rows: how long the table, the page plan, the PDF of every page and the preview's first
+// page take, against LibreOffice turning the same rows (as CSV) into a PDF. 100,000 rows: the
+// same, and the resident memory of the preview after its first page and after paging through
+// the list, beside that of 10,000 rows: a preview that paints only what is seen costs the same
+// for both.
 
 #include "platform/ChineseUi.h"
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/PagePainter.h"
-#include "printing/engine/table/PaperSizes.h"
-#include "printing/engine/table/TableTemplate.h"
-#include "printing/engine/table/TableView.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/content/PaperSizes.h"
+#include "printing/engine/table/content/TableTemplate.h"
+#include "printing/engine/table/painting/PageOutput.h"
+#include "printing/engine/table/preview/PageView.h"
+#include "printing/engine/table/preview/TableView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewWidget>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +34,10 @@ using namespace tallyport::engine;
 
 namespace {
 
-constexpr int DataRows = 10'000;
+constexpr int DataRows = 10'000; // also the rows LibreOffice converts
+constexpr int ManyRows = 100'000;
 constexpr int Columns = 7;
+constexpr int PagesPagedThrough = 300;
 
 QStringList rowTexts(int i)
 {
@@ -52,18 +59,18 @@ const QStringList Headings{u"序号"_s,     u"商品名称"_s, u"买家姓名"_s
                            u"快递单号"_s, u"发货日期"_s, u"金额"_s};
 
 // Built the way the printing engine builds a preview table.
-void buildTable(GridDataSource &table)
+void buildTable(GridDataSource &table, int dataRows)
 {
     table.loadTable(printTableTemplate());
     table.insertColumns(2, Columns - 2);
-    table.appendRows(DataRows);
+    table.appendRows(dataRows);
     const int rows = table.rowCount();
     const int widths[Columns] = {120, 300, 200, 220, 300, 220, 160};
     for (int c = 1; c <= Columns; ++c) {
         table.setColumnWidth(c, 1, widths[c - 1]);
         table.setCellText(3, c, Headings[c - 1]);
     }
-    for (int i = 1; i <= DataRows; ++i) {
+    for (int i = 1; i <= dataRows; ++i) {
         const QStringList texts = rowTexts(i);
         for (int c = 1; c <= Columns; ++c)
             table.setCellText(i + 3, c, texts[c - 1]);
@@ -74,13 +81,22 @@ void buildTable(GridDataSource &table)
     table.setCellText(2, 1, u"网店发货清单"_s);
     table.addLines({3, 1, rows - 2, Columns}, LineFlags::All);
     table.setFontSize({3, 1, rows - 2, Columns}, 30);
-    table.setRowHeight(4, DataRows, 45);
+    table.setRowHeight(4, dataRows, 45);
     table.setBold({3, 1, 1, Columns}, true);
     table.setAlignment({3, 1, 1, Columns}, Alignment::Centre);
     table.setFontSize({1, 1, 1, Columns}, 60);
     table.setRowHeight(1, 1, 180);
     table.setAlignment({1, 1, 1, Columns}, Alignment::Centre);
     table.setHeaderRows(3);
+}
+
+// Milliseconds of processor time this process has used: unlike the time on the clock, hardly
+// affected by other programs that share the machine.
+double processorMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
 double bestOf(int runs, const std::function<void()> &work)
@@ -99,6 +115,86 @@ void figure(const char *name, double value, const char *unit)
 {
     std::printf("%s: %.1f %s\n", name, value, unit);
     std::fflush(stdout);
+}
+
+// Resident memory of this process.
+double residentMegabytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+// Runs events until the widget has painted itself once.
+class PaintWatch final : public QObject
+{
+public:
+    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// In a process of its own, so that nothing else has touched its memory: builds a list of
+// `rows` rows and its plan, opens the preview and waits for its first page on the screen, then
+// pages through the list as a reader would. Prints the time to the first page and how much the
+// resident memory grew with the preview.
+int measurePreview(int rows)
+{
+    GridDataSource table;
+    buildTable(table, rows);
+    TableView view(table);
+    view.pagePlan();
+    const double before = residentMegabytes();
+
+    QElapsedTimer timer;
+    timer.start();
+    PrintPreviewWindow *preview = view.showPrintPreview();
+    PaintWatch watch(preview->pageView()->viewport());
+    while (!watch.painted)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double firstPageMs = timer.nsecsElapsed() / 1e6;
+    const double afterFirstPage = residentMegabytes();
+
+    // Every page painted on the way, and the thumbnails around it while idle.
+    const int step = qMax(1, preview->pageCount() / PagesPagedThrough);
+    for (int page = 0; page < preview->pageCount(); page += step) {
+        preview->pageView()->showPage(page);
+        preview->pageView()->viewport()->repaint();
+        QCoreApplication::processEvents();
+    }
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 500)
+        QCoreApplication::processEvents();
+    const double afterPaging = residentMegabytes();
+
+    const QByteArray size = rows == DataRows ? "" : "_" + QByteArray::number(rows) + "_rows";
+    figure(("preview_first_page" + size).constData(), firstPageMs, "ms");
+    const QByteArray suffix = "_" + QByteArray::number(rows) + "_rows";
+    figure(("preview_memory_first_page" + suffix).constData(), afterFirstPage - before, "MB");
+    figure(("preview_memory_after_paging" + suffix).constData(), afterPaging - before, "MB");
+    figure(("resident_with_preview" + suffix).constData(), afterPaging, "MB");
+    return 0;
+}
+
+// Runs this program again to measure the preview of `rows` rows; its figures go to our output.
+void measurePreviewApart(int rows)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    child.start(QCoreApplication::applicationFilePath(), {u"--preview"_s, QString::number(rows)});
+    child.waitForFinished(300'000);
 }
 
 // Seconds LibreOffice takes for the rows as CSV, with a fresh user profile; < 0 without it.
@@ -137,31 +233,47 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     tallyport::platform::installChineseFontSubstitutions();
+    if (argc == 3 && qstrcmp(argv[1], "--preview") == 0)
+        return measurePreview(QByteArray(argv[2]).toInt());
+
     QTemporaryDir work;
-
-    GridDataSource table;
-    const double buildMs = bestOf(1, [&] { buildTable(table); });
-    figure("table_build_10000_rows", buildMs, "ms");
-
-    PagePlan plan;
-    const double planMs = bestOf(3, [&] { plan = buildPagePlan(table, printerDefaultPaper()); });
-    figure("page_plan_10000_rows", planMs, "ms");
-    std::printf("pages: %d pages\n", plan.pageCount());
-
     const QString pdfPath = work.filePath(u"table.pdf"_s);
-    const double pdfMs = bestOf(3, [&] { writePlanToPdf(plan, pdfPath); });
-    figure("pdf_all_pages", pdfMs, "ms");
-    figure("pdf_pages_per_second", plan.pageCount() / (pdfMs / 1000), "pages/s");
+    double planMs = 0;
+    double pdfMs = 0;
+    {
+        GridDataSource table;
+        const double buildMs = bestOf(1, [&] { buildTable(table, DataRows); });
+        figure("table_build_10000_rows", buildMs, "ms");
 
-    TableView view(table);
-    QElapsedTimer previewTimer;
-    previewTimer.start();
-    PrintPreviewWindow *preview = view.showPrintPreview();
-    while (preview->previewWidget()->pageCount() == 0)
-        QCoreApplication::processEvents();
-    preview->previewWidget()->grab(); // the first page actually painted
-    figure("preview_first_page", previewTimer.nsecsElapsed() / 1e6, "ms");
-    preview->close();
+        PagePlan plan;
+        planMs = bestOf(3, [&] { plan = buildPagePlan(table, table.printerDefaultPaper()); });
+        figure("page_plan_10000_rows", planMs, "ms");
+        std::printf("pages: %d pages\n", plan.pageCount());
+
+        pdfMs = bestOf(3, [&] { writePlanToPdf(plan, pdfPath); });
+        figure("pdf_all_pages", pdfMs, "ms");
+        figure("pdf_pages_per_second", plan.pageCount() / (pdfMs / 1000), "pages/s");
+    }
+    {
+        GridDataSource table;
+        const double buildMs = bestOf(1, [&] { buildTable(table, ManyRows); });
+        figure("table_build_100000_rows", buildMs, "ms");
+        PagePlan plan;
+        const double manyPlanMs
+                = bestOf(2, [&] { plan = buildPagePlan(table, table.printerDefaultPaper()); });
+        figure("page_plan_100000_rows", manyPlanMs, "ms");
+        std::printf("pages_100000_rows: %d pages\n", plan.pageCount());
+        double manyPdfProcessorMs = 1e18;
+        const double manyPdfMs = bestOf(2, [&] {
+            const double start = processorMs();
+            writePlanToPdf(plan, pdfPath);
+            manyPdfProcessorMs = std::min(manyPdfProcessorMs, processorMs() - start);
+        });
+        figure("pdf_all_pages_100000_rows", manyPdfMs, "ms");
+        figure("pdf_all_pages_100000_rows_processor_time", manyPdfProcessorMs, "ms");
+    }
+    measurePreviewApart(DataRows);
+    measurePreviewApart(ManyRows);
 
     const double libreOffice = libreOfficeSeconds(work);
     if (libreOffice > 0) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/TableTemplate.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/content/TableTemplate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,19 +59,18 @@ inline const QStringList &shipmentHeadings()
     return headings;
 }
 
-// A printed shipment list: title, header and column titles repeated on every page, then
-// `count` shipments under a full grid, as the printing engine lays one out.
-inline void fillShipmentList(tallyport::engine::TableDataSource &table, int count)
+inline constexpr int ShipmentColumnWidths[] = {330, 200, 220, 280, 330}; // 1360 together
+
+// The template with the shipment columns, their titles in row 3 and `count` shipments below.
+inline void fillShipmentCells(tallyport::engine::TableDataSource &table, int count)
 {
-    using namespace Qt::StringLiterals;
     using namespace tallyport::engine;
     const int columns = int(shipmentHeadings().size());
     table.loadTable(printTableTemplate());
     table.insertColumns(2, columns - 2);
     table.appendRows(count);
-    const int widths[] = {330, 200, 220, 280, 330};
     for (int c = 1; c <= columns; ++c) {
-        table.setColumnWidth(c, 1, widths[c - 1]);
+        table.setColumnWidth(c, 1, ShipmentColumnWidths[c - 1]);
         table.setCellText(3, c, shipmentHeadings()[c - 1]);
     }
     for (int i = 1; i <= count; ++i) {
@@ -79,13 +78,16 @@ inline void fillShipmentList(tallyport::engine::TableDataSource &table, int coun
         for (int c = 1; c <= columns; ++c)
             table.setCellText(i + 3, c, texts[c - 1]);
     }
-    table.mergeCells({1, 1, 1, columns});
-    table.setCellText(1, 1, u"发货记录"_s);
-    table.setFontSize({1, 1, 1, columns}, 60);
-    table.setAlignment({1, 1, 1, columns}, Alignment::Centre);
-    table.setRowHeight(1, 1, 180);
+}
+
+// The header row, the body's fonts, heights and full grid, and the three heading rows.
+inline void formatShipmentBody(tallyport::engine::TableDataSource &table, int count,
+                               const QString &header)
+{
+    using namespace tallyport::engine;
+    const int columns = table.columnCount();
     table.mergeCells({2, 1, 1, columns});
-    table.setCellText(2, 1, u"网店发货清单          2024年"_s);
+    table.setCellText(2, 1, header);
     table.setFontSize({2, 1, 1, columns}, 30);
     table.setAlignment({2, 1, 1, columns}, Alignment::HeaderLine);
     table.setFontSize({3, 1, count + 1, columns}, 30);
@@ -95,6 +97,125 @@ inline void fillShipmentList(tallyport::engine::TableDataSource &table, int coun
     table.setRowHeight(4, count, 45);
     table.addLines({3, 1, count + 1, columns}, LineFlags::All);
     table.setHeaderRows(3);
+}
+
+inline void setShipmentTitle(tallyport::engine::TableDataSource &table)
+{
+    using namespace Qt::StringLiterals;
+    using namespace tallyport::engine;
+    const int columns = table.columnCount();
+    table.mergeCells({1, 1, 1, columns});
+    table.setCellText(1, 1, u"发货记录"_s);
+    table.setFontSize({1, 1, 1, columns}, 60);
+    table.setAlignment({1, 1, 1, columns}, Alignment::Centre);
+    table.setRowHeight(1, 1, 180);
+}
+
+// A printed shipment list: title, header and column titles repeated on every page, then
+// `count` shipments under a full grid, as the printing engine lays one out.
+inline void fillShipmentList(tallyport::engine::TableDataSource &table, int count)
+{
+    using namespace Qt::StringLiterals;
+    fillShipmentCells(table, count);
+    formatShipmentBody(table, count, u"网店发货清单          2024年"_s);
+    setShipmentTitle(table);
+}
+
+// Footer rows as the printing engine inserts them: after every `rowsPerPage` data rows, or, for
+// 0, after every L - 1 data rows with L reckoned from the table as it stands (the template's
+// page, the font size of cell (1, 1), the height of row 2 and of the first data row).
+// Positions past the table's end are left to insertRow, which ignores them. Returns the rows
+// inserted, top to bottom.
+inline std::vector<int> insertFooterRows(tallyport::engine::TableDataSource &table, int rowsPerPage,
+                                         int fontSize)
+{
+    const int rows = table.rowCount(); // R
+    std::vector<int> inserted;
+    auto insert = [&](int position) {
+        if (position > table.rowCount() + 1)
+            return;
+        table.insertRow(position);
+        inserted.push_back(position);
+    };
+    if (rowsPerPage == 0) {
+        const tallyport::engine::PageSetup setup = table.pageSetup();
+        const int room = int(table.pageHeight() - setup.topMargin - setup.bottomMargin
+                             - 3 * table.fontSizeAt(1, 1) - table.rowHeight(2) - 1.7 * fontSize);
+        const int perPage = room / table.rowHeight(4) - 4; // L
+        if (perPage < 1)
+            return inserted;
+        const int most = rows / perPage; // M
+        int count = 0;
+        for (int i = 1; i <= rows; ++i) {
+            if (i % perPage == 0 && count != most) {
+                insert(i + 3);
+                ++count;
+            }
+        }
+    } else {
+        int count = 0;
+        for (int i = 1; i <= rows; ++i) {
+            if (i % rowsPerPage == 0) {
+                insert(i + count + 4);
+                ++count;
+            }
+        }
+    }
+    return inserted;
+}
+
+// A shipment list as the printing engine finishes one: title, header and column titles
+// repeated on every page, `count` shipments under a full grid, footer rows inserted for
+// `rowsPerPage` (0 for automatic paging) that end their pages, a final footer row after the
+// table, the remarks block when there are remarks, and the job's page setup: A4 portrait, the
+// table centred, top and bottom margins 180.
+inline void fillFootedShipmentList(tallyport::engine::TableDataSource &table, int count,
+                                   int rowsPerPage, const QString &remarks = {})
+{
+    using namespace Qt::StringLiterals;
+    using namespace tallyport::engine;
+    fillShipmentCells(table, count);
+    formatShipmentBody(table, count, u"网店发货清单"_s);
+    const int columns = table.columnCount();
+
+    std::vector<int> footers = insertFooterRows(table, rowsPerPage, 30);
+    for (int footer : footers)
+        table.setRowEndsPage(footer, true);
+    // The final footer closes the table, not the page: the remarks may follow on its page.
+    table.appendRows(1);
+    footers.push_back(table.rowCount());
+    for (int footer : footers) {
+        table.mergeCells({footer, 1, 1, columns});
+        table.setCellText(footer, 1, u"制表人：王芳"_s);
+        table.setAlignment({footer, 1, 1, columns}, Alignment::TopCentre);
+        table.setFontSize({footer, 1, 1, columns}, 30);
+        table.removeLines({footer, 1, 1, columns},
+                          LineFlags::Left | LineFlags::Right | LineFlags::Bottom);
+    }
+
+    setShipmentTitle(table);
+
+    if (!remarks.isEmpty()) {
+        table.appendRows(3);
+        const int last = table.rowCount();
+        table.setCellText(last - 1, 1, remarks);
+        table.setFontSize({last - 1, 1, 1, 1}, 30);
+        table.setAlignment({last - 1, 1, 1, 1}, Alignment::TopCentre);
+        table.mergeCells({last - 1, 1, 3, columns - 1});
+        table.setRowHeight(last, 1, 150);
+    }
+
+    PageSetup setup = table.pageSetup();
+    const int tableWidth = 1360;
+    setup.paperCode = PaperCodes::A4;
+    setup.orientation = 0;
+    setup.leftMargin = (table.printableWidth() + 200 - tableWidth) / 2;
+    setup.topMargin = 180;
+    setup.bottomMargin = 180;
+    setup.scale = Scales::Normal;
+    setup.rowsPerPage = rowsPerPage;
+    setup.pageNumberPosition = PageNumberPositions::BottomCentre;
+    table.setPageSetup(setup);
 }
 
 } // namespace tablefixtures

@@ -1,12 +1,14 @@
 #include "TableFixtures.h"
 
-#include "printing/engine/table/ChunkedSequence.h"
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/TableTemplate.h"
+#include "printing/engine/table/content/ChunkedSequence.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/content/TableTemplate.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace tallyport::engine;
@@ -103,7 +105,6 @@ private slots:
     {
         GridDataSource table;
         blank(table, 2, 2);
-        QSignalSpy changes(&table, &TableDataSource::changed);
         table.setCellText(3, 1, u"x"_s);
         table.setCellText(0, 1, u"x"_s);
         table.setCellText(1, 3, u"x"_s);
@@ -117,7 +118,45 @@ private slots:
         table.setRowHeight(-1, 3, 99); // rows -1 .. 1
         QCOMPARE(table.rowHeight(1), 99);
         QCOMPARE(table.rowHeight(2), 60);
-        QVERIFY(changes.count() > 0); // each operation announces itself
+    }
+
+    void everyOperationAnnouncesItselfOnce()
+    {
+        // A view follows the table by these signals: one per operation, however many cells it
+        // touches, and none lost.
+        using Operation = std::function<void(TableDataSource &)>;
+        const QList<std::pair<const char *, Operation>> operations{
+                {"appendRows", [](TableDataSource &t) { t.appendRows(50); }},
+                {"insertRow", [](TableDataSource &t) { t.insertRow(2); }},
+                {"insertColumns", [](TableDataSource &t) { t.insertColumns(2, 3); }},
+                {"deleteColumns", [](TableDataSource &t) { t.deleteColumns(1, 2); }},
+                {"setCellText", [](TableDataSource &t) { t.setCellText(1, 1, u"x"_s); }},
+                {"mergeCells", [](TableDataSource &t) { t.mergeCells({1, 1, 2, 2}); }},
+                {"setColumnWidth", [](TableDataSource &t) { t.setColumnWidth(1, 3, 300); }},
+                {"setRowHeight", [](TableDataSource &t) { t.setRowHeight(1, 10, 45); }},
+                {"setRowEndsPage", [](TableDataSource &t) { t.setRowEndsPage(3, true); }},
+                {"setFontSize", [](TableDataSource &t) { t.setFontSize({1, 1, 10, 3}, 30); }},
+                {"setFontFace",
+                 [](TableDataSource &t) { t.setFontFace({1, 1, 10, 3}, u"黑体"_s); }},
+                {"setBold", [](TableDataSource &t) { t.setBold({1, 1, 10, 3}, true); }},
+                {"setTextColour", [](TableDataSource &t) { t.setTextColour({1, 1, 10, 3}, 255); }},
+                {"setBackColour", [](TableDataSource &t) { t.setBackColour({1, 1, 10, 3}, 255); }},
+                {"setAlignment", [](TableDataSource &t) { t.setAlignment({1, 1, 10, 3}, 6); }},
+                {"addLines", [](TableDataSource &t) { t.addLines({1, 1, 10, 3}, 63); }},
+                {"removeLines", [](TableDataSource &t) { t.removeLines({1, 1, 10, 3}, 63); }},
+                {"setHeaderRows", [](TableDataSource &t) { t.setHeaderRows(3); }},
+                {"setPageSetup", [](TableDataSource &t) { t.setPageSetup(PageSetup{}); }},
+                {"setPrinterDefaultPaper",
+                 [](TableDataSource &t) { t.setPrinterDefaultPaper({2159, 2794}); }},
+                {"loadTable", [](TableDataSource &t) { t.loadTable(printTableTemplate()); }},
+        };
+        for (const auto &[name, operation] : operations) {
+            GridDataSource table;
+            blank(table, 10, 3);
+            QSignalSpy changes(&table, &TableDataSource::changed);
+            operation(table);
+            QVERIFY2(changes.count() == 1, name);
+        }
     }
 
     void wildSizesAreBoundedInsteadOfExhaustingMemory()
@@ -134,9 +173,21 @@ private slots:
         QCOMPARE(table.columnWidth(2), TableLimits::MaxLength);
         QCOMPARE(table.rowHeight(3), 0);
         QCOMPARE(table.fontSizeAt(3, 2), TableLimits::MaxLength);
+        // Margins are lengths like the others.
+        PageSetup setup = table.pageSetup();
+        setup.leftMargin = INT_MAX;
+        setup.rightMargin = INT_MAX;
+        setup.topMargin = -5;
+        setup.rowsPerPage = -3; // not a length: kept, and laid out as automatic paging
+        table.setPageSetup(setup);
+        QCOMPARE(table.pageSetup().leftMargin, TableLimits::MaxLength);
+        QCOMPARE(table.pageSetup().topMargin, 0);
+        QCOMPARE(table.pageSetup().rowsPerPage, -3);
+        QCOMPARE(table.printableWidth(), 2100 - 2 * TableLimits::MaxLength);
         GridDataSource copy; // and such a table still saves and loads
         QVERIFY(copy.loadTable(table.saveTable()));
         QCOMPARE(copy.columnWidth(1), TableLimits::MaxLength);
+        QCOMPARE(copy.pageSetup(), table.pageSetup());
     }
 
     void insertRowPutsTheNewRowAtItsPositionAndIgnoresPositionsBeyondTheEnd()
@@ -147,9 +198,14 @@ private slots:
             table.setCellText(r, 1, QString::number(r));
         table.setBackColour({1, 1, 3, 2}, 0xFF);
         table.setRowHeight(1, 3, 45);
+        table.setRowEndsPage(2, true);
 
         table.insertRow(2);
         QCOMPARE(firstColumn(table), QStringList({u"1"_s, QString(), u"2"_s, u"3"_s}));
+        // The mark moves with its row.
+        QCOMPARE(QList<bool>({table.rowEndsPage(1), table.rowEndsPage(2), table.rowEndsPage(3),
+                              table.rowEndsPage(4)}),
+                 QList<bool>({false, false, true, false}));
         // A new row starts from the table's defaults, not from its neighbours.
         QCOMPARE(table.cellFormat(2, 1).backColour, Colours::None);
         QCOMPARE(table.rowHeight(2), 60);

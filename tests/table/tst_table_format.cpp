@@ -1,5 +1,5 @@
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/TableTemplate.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/content/TableTemplate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -42,6 +42,7 @@ QByteArray sampleTable()
     table.removeLines({3, 1, 1, 4}, LineFlags::BetweenColumns);
     table.setColumnWidth(2, 2, 333);
     table.setRowHeight(4, 4, 45);
+    table.setRowEndsPage(5, true);
     table.setHeaderRows(3);
     PageSetup setup;
     setup.paperCode = PaperCodes::Kai32;
@@ -72,6 +73,17 @@ void setElement(QJsonObject &root, const QString &key, int index, const QJsonVal
     root[key] = array;
 }
 
+// Sets `field` of object `index` of the array under `key`.
+void setField(QJsonObject &root, const QString &key, int index, const QString &field,
+              const QJsonValue &value)
+{
+    QJsonArray array = root.value(key).toArray();
+    QJsonObject object = array[index].toObject();
+    object[field] = value;
+    array[index] = object;
+    root[key] = array;
+}
+
 void setCell(QJsonObject &root, int row, const QJsonValue &cell)
 {
     QJsonArray rows = root.value(u"rows"_s).toArray();
@@ -81,6 +93,15 @@ void setCell(QJsonObject &root, int row, const QJsonValue &cell)
     rowObject[u"cells"_s] = cells;
     rows[row] = rowObject;
     root[u"rows"_s] = rows;
+}
+
+QByteArray withMargins(const QJsonArray &margins)
+{
+    return changed([&](QJsonObject &root) {
+        QJsonObject setup = root.value(u"pageSetup"_s).toObject();
+        setup[u"margins"_s] = margins;
+        root[u"pageSetup"_s] = setup;
+    });
 }
 
 // Everything a reader of the table can see, as one comparable list of texts.
@@ -93,7 +114,8 @@ QStringList observe(const TableDataSource &table)
     for (int c = 1; c <= table.columnCount(); ++c)
         seen << u"width %1"_s.arg(table.columnWidth(c));
     for (int r = 1; r <= table.rowCount(); ++r) {
-        seen << u"height %1"_s.arg(table.rowHeight(r));
+        seen << u"height %1%2"_s.arg(table.rowHeight(r))
+                        .arg(table.rowEndsPage(r) ? u", ends its page"_s : QString());
         for (int c = 1; c <= table.columnCount(); ++c) {
             const CellFormat f = table.cellFormat(r, c);
             seen << u"%1|%2|%3|%4|%5|%6|%7|%8"_s.arg(table.cellText(r, c), f.face)
@@ -145,11 +167,35 @@ private slots:
         QCOMPARE(copy.mergedBlocks(), QList<CellBlock>({{1, 1, 1, 4}}));
         QCOMPARE(copy.linesAround(3, 2), LineFlags::Top | LineFlags::Bottom);
         QCOMPARE(copy.pageSetup().rowsPerPage, 17);
+        QVERIFY(copy.rowEndsPage(5));
+        QVERIFY(!copy.rowEndsPage(4));
         QCOMPARE(copy.headerRows(), 3);
         // The defaults of later rows and cells travel with the table.
         copy.appendRows(1);
         QCOMPARE(copy.rowHeight(8), 60);
         QCOMPARE(copy.cellFormat(8, 4).face, u"宋体"_s);
+    }
+
+    void aVersionOneTableStillLoads()
+    {
+        // As the first version wrote it: no row ends a page.
+        const QByteArray versionOne = R"({"format": "tallyport-table", "version": 1,
+            "defaultRowHeight": 60, "defaultColumnWidth": 250,
+            "formats": [{"face": "宋体", "size": 35, "bold": false, "textColour": 0,
+                         "backColour": -1, "alignment": 4}],
+            "columnWidths": [250, 300],
+            "rows": [{"height": 60, "cells": [["发货记录"]]}, {"height": 45, "cells": []}],
+            "merges": [[1, 1, 1, 2]], "headerRows": 1,
+            "pageSetup": {"paper": 2, "orientation": 0, "margins": [100, 150, 100, 150],
+                          "pageNumberPosition": 5, "rowsPerPage": 0, "scale": 100}})";
+        GridDataSource table;
+        QVERIFY(table.loadTable(versionOne));
+        QCOMPARE(table.cellText(1, 1), u"发货记录"_s);
+        QCOMPARE(table.columnWidth(2), 300);
+        QVERIFY(!table.rowEndsPage(1) && !table.rowEndsPage(2));
+        // Saved again, it is a table of the current version.
+        QCOMPARE(QJsonDocument::fromJson(table.saveTable()).object().value(u"version"_s),
+                 QJsonValue(2));
     }
 
     void damagedOrUnknownDataIsRefused_data()
@@ -162,7 +208,8 @@ private slots:
         QTest::newRow("another format")
                 << changed([](QJsonObject &root) { root[u"format"_s] = u"spreadsheet"_s; });
         QTest::newRow("a later version")
-                << changed([](QJsonObject &root) { root[u"version"_s] = 2; });
+                << changed([](QJsonObject &root) { root[u"version"_s] = 3; });
+        QTest::newRow("version 0") << changed([](QJsonObject &root) { root[u"version"_s] = 0; });
         QTest::newRow("no rows") << changed([](QJsonObject &root) { root.remove(u"rows"_s); });
         QTest::newRow("no formats")
                 << changed([](QJsonObject &root) { root[u"formats"_s] = QJsonArray(); });
@@ -212,14 +259,16 @@ private slots:
             setup.remove(u"margins"_s);
             root[u"pageSetup"_s] = setup;
         });
+        QTest::newRow("a margin longer than any length")
+                << withMargins({100, 150, 2'000'000'000, 150});
+        QTest::newRow("a negative margin") << withMargins({-100, 150, 100, 150});
+        QTest::newRow("ends its page as a number") << changed([](QJsonObject &root) {
+            setField(root, u"rows"_s, 4, u"endsPage"_s, 1);
+        });
         QTest::newRow("negative header rows")
                 << changed([](QJsonObject &root) { root[u"headerRows"_s] = -1; });
         QTest::newRow("text colour beyond three bytes") << changed([](QJsonObject &root) {
-            QJsonArray formats = root.value(u"formats"_s).toArray();
-            QJsonObject format = formats[0].toObject();
-            format[u"textColour"_s] = 0x1000000;
-            formats[0] = format;
-            root[u"formats"_s] = formats;
+            setField(root, u"formats"_s, 0, u"textColour"_s, 0x1000000);
         });
     }
 

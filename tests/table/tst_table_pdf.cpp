@@ -1,8 +1,9 @@
 #include "TableFixtures.h"
 
 #include "platform/ChineseUi.h"
-#include "printing/engine/table/PagePainter.h"
-#include "printing/engine/table/PagePlan.h"
+#include "printing/engine/table/layout/PagePlan.h"
+#include "printing/engine/table/painting/PageOutput.h"
+#include "printing/engine/table/painting/PagePainter.h"
 
 #include <QDir>
 #include <QImage>
@@ -12,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 using namespace tallyport::engine;
@@ -37,6 +40,34 @@ QString pageText(const QString &pdf, int page)
     return poppler(
             u"pdftotext"_s,
             {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
+}
+
+// The words of a page with their boxes, in points from the paper's top-left corner.
+struct Word
+{
+    QString text;
+    double left;
+    double right;
+};
+
+QList<Word> pageWords(const QString &pdf, int page)
+{
+    const QString number = QString::number(page);
+    const QString html = poppler(
+            u"pdftotext"_s,
+            {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
+    static const QRegularExpression word(u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
+                                         u"xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"_s);
+    QList<Word> words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(html))
+        words.append(
+                {match.captured(3), match.captured(1).toDouble(), match.captured(2).toDouble()});
+    return words;
+}
+
+double pointsToUnits(double points)
+{
+    return points * 254 / 72;
 }
 
 QString collapsed(QString text)
@@ -118,7 +149,7 @@ private slots:
         const PagePlan plan = shipmentPlan(130);
         QCOMPARE(plan.pageCount(), 3);
         const QString pdf = m_work.filePath(u"shipments.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         for (int i = 0; i < plan.pageCount(); ++i) {
             const QString text = pageText(pdf, i + 1);
             verifyPageReadsBack(plan.pages[std::size_t(i)], text);
@@ -139,7 +170,7 @@ private slots:
             table.setCellText(1, 1, u"子月日骨页手工色高水"_s);
         });
         const QString pdf = m_work.filePath(u"fonts.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QStringList fonts
                 = poppler(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
@@ -170,7 +201,7 @@ private slots:
             table.setCellText(9, 2, mixed);
         });
         const QString pdf = m_work.filePath(u"layout.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QString text
                 = collapsed(poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
         for (const QString &expected :
@@ -184,11 +215,17 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<double>("widthMm");
         QTest::addColumn<double>("heightMm");
+        QTest::newRow("A3") << 1 << 0 << 297.0 << 420.0;
         QTest::newRow("A4") << 2 << 0 << 210.0 << 297.0;
-        QTest::newRow("A3 landscape") << 1 << 1 << 420.0 << 297.0;
+        QTest::newRow("A5") << 3 << 0 << 148.0 << 210.0;
+        QTest::newRow("B4, not the 250 x 353 standard") << 4 << 0 << 250.0 << 354.0;
         QTest::newRow("B5") << 5 << 0 << 182.0 << 257.0;
-        QTest::newRow("三十二开 landscape") << 8 << 1 << 151.0 << 97.0;
         QTest::newRow("四开") << 6 << 0 << 215.0 << 275.0;
+        QTest::newRow("十六开") << 7 << 0 << 146.0 << 215.0;
+        QTest::newRow("三十二开") << 8 << 0 << 97.0 << 151.0;
+        QTest::newRow("A3 landscape") << 1 << 1 << 420.0 << 297.0;
+        QTest::newRow("B4 landscape") << 4 << 1 << 354.0 << 250.0;
+        QTest::newRow("三十二开 landscape") << 8 << 1 << 151.0 << 97.0;
     }
 
     void paperAndOrientationReachThePdf()
@@ -205,43 +242,202 @@ private slots:
             table.setPageSetup(setup);
         });
         const QString pdf = m_work.filePath(u"paper.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QRegularExpressionMatch size
                 = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s)
                           .match(poppler(u"pdfinfo"_s, {pdf}));
         QVERIFY(size.hasMatch());
         const double pointsPerMm = 72 / 25.4;
-        QVERIFY(qAbs(size.captured(1).toDouble() - widthMm * pointsPerMm) < 1.5);
-        QVERIFY(qAbs(size.captured(2).toDouble() - heightMm * pointsPerMm) < 1.5);
+        // Pages are whole points, a millimetre is 2.8 of them: closer than a point is the size.
+        QVERIFY(qAbs(size.captured(1).toDouble() - widthMm * pointsPerMm) < 1);
+        QVERIFY(qAbs(size.captured(2).toDouble() - heightMm * pointsPerMm) < 1);
         verifyPageReadsBack(plan.pages[0], pageText(pdf, 1));
     }
 
-    void firstPageIsSavedAsAPictureForAPersonToLookAt()
+    void firstPagePictureShowsColoursLinesAndTextWhereThePlanPutsThem()
     {
-        const PagePlan plan = shipmentPlan(80, [](TableDataSource &table) {
-            table.setBackColour({3, 1, 1, 5}, 222 + 256 * 223 + 65536 * 206);
+        const int headingColour = 222 + 256 * 223 + 65536 * 206;
+        const int stripeColour = 239 + 256 * 239 + 65536 * 222;
+        const PagePlan plan = shipmentPlan(80, [&](TableDataSource &table) {
+            table.setBackColour({3, 1, 1, 5}, headingColour);
             for (int r = 4; r <= 83; r += 2)
-                table.setBackColour({r, 1, 1, 5}, 239 + 256 * 239 + 65536 * 222);
+                table.setBackColour({r, 1, 1, 5}, stripeColour);
             table.setAlignment({4, 4, 80, 1}, Alignment::Right);
             table.setTextColour({1, 1, 1, 5}, 128);
             table.setBold({1, 1, 1, 5}, true);
         });
         const QString pdf = m_work.filePath(u"sample.pdf"_s);
-        QVERIFY(writePlanToPdf(plan, pdf));
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
+        // Saved in the build folder for a person to look at.
         const QString buildDir = qEnvironmentVariable("TALLYPORT_BUILD_DIR", QDir::tempPath());
         const QString stem = QDir(buildDir).filePath(u"table-sample-page"_s);
         QFile::remove(stem + u"-1.png"_s);
+        constexpr int Dpi = 150;
         poppler(u"pdftoppm"_s,
-                {u"-png"_s, u"-r"_s, u"80"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf, stem});
+                {u"-png"_s, u"-r"_s, QString::number(Dpi), u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
+                 stem});
         const QImage picture(stem + u"-1.png"_s);
         QVERIFY2(!picture.isNull(), qPrintable(stem));
-        QVERIFY(qAbs(picture.width() - 210 / 25.4 * 80) < 2);
+        QVERIFY(qAbs(picture.width() - 210 / 25.4 * Dpi) < 2);
+
+        // Table units of the page to pixels of the picture.
+        const PlannedPage &page = plan.pages[0];
+        auto pixel = [&](double x, double y) {
+            return QPoint(int((plan.leftMargin + x) * Dpi / 254),
+                          int((plan.topMargin + y) * Dpi / 254));
+        };
+        auto colourAt = [&](double x, double y) { return picture.pixelColor(pixel(x, y)); };
+        auto near = [](const QColor &colour, int windowsColour) {
+            return qAbs(colour.red() - (windowsColour & 0xFF)) <= 3
+                    && qAbs(colour.green() - ((windowsColour >> 8) & 0xFF)) <= 3
+                    && qAbs(colour.blue() - ((windowsColour >> 16) & 0xFF)) <= 3;
+        };
+        // Backgrounds, looked at beside the text: the headings, a striped and a plain row.
+        for (const auto &[row, colour] :
+             {std::pair{3, headingColour}, std::pair{4, stripeColour}, std::pair{5, 0xFFFFFF}}) {
+            const PlacedCell *cell = nullptr;
+            for (const PlacedCell &placed : page.cells)
+                if (placed.row == row && placed.column == 2)
+                    cell = &placed;
+            QVERIFY(cell);
+            const QColor seen = colourAt(cell->rect.x + cell->rect.width - 10,
+                                         cell->rect.y + cell->rect.height / 2.0);
+            QVERIFY2(near(seen, colour), qPrintable(seen.name()));
+        }
+        // Every vertical line of the grid shows as a dark column of pixels in the middle of a
+        // data row.
+        const PlacedRow &row = page.rows[5];
+        for (const PlanLine &line : page.lines) {
+            if (line.x1 != line.x2)
+                continue;
+            const QPoint at = pixel(line.x1, row.y + row.height / 2.0);
+            int darkest = 255;
+            for (int dx = -1; dx <= 1; ++dx)
+                darkest = qMin(darkest, qGray(picture.pixel(at.x() + dx, at.y())));
+            QVERIFY2(darkest < 100, qPrintable(QString::number(line.x1)));
+        }
+        // The title in its dark red, inside its cell.
+        const PlacedCell &title = page.cells.front();
+        QCOMPARE(title.row, 1);
+        const QRect titleBox(
+                pixel(title.rect.x, title.rect.y),
+                pixel(title.rect.x + title.rect.width, title.rect.y + title.rect.height));
+        int red = 0;
+        for (int y = titleBox.top(); y < titleBox.bottom(); ++y)
+            for (int x = titleBox.left(); x < titleBox.right(); ++x)
+                red += picture.pixelColor(x, y).red() > picture.pixelColor(x, y).green() + 60;
+        QVERIFY(red > 50);
+    }
+
+    void spreadHeaderPartsReachTheTablesRightEdge()
+    {
+        // A table 1700 wide takes 100 bytes of header: three parts of 20 bytes together with
+        // 40 blanks between each two, reckoned at half a Chinese character a blank.
+        const QString header
+                = u"发货清单"_s + QString(40, u' ') + u"2024年"_s + QString(40, u' ') + u"第一批"_s;
+        GridDataSource table;
+        QVERIFY(table.loadTable(tablefixtures::blankTable(4, 5, 60, 340)));
+        table.mergeCells({2, 1, 1, 5});
+        table.setCellText(2, 1, header);
+        table.setFontSize({2, 1, 1, 5}, 30);
+        table.setAlignment({2, 1, 1, 5}, Alignment::HeaderLine);
+        const PagePlan plan = buildPagePlan(table, A4);
+        const QString pdf = m_work.filePath(u"header.pdf"_s);
+        QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
+
+        const QList<Word> words = pageWords(pdf, 1);
+        const auto last = std::find_if(words.begin(), words.end(),
+                                       [](const Word &word) { return word.text == u"第一批"_s; });
+        QVERIFY(last != words.end());
+        const double tableLeft = plan.leftMargin;
+        const double tableRight = tableLeft + 1700;
+        const double end = pointsToUnits(last->right);
+        // Blanks a quarter of a character wide end the header near 62% of the width.
+        QVERIFY2(end > tableLeft + 0.85 * 1700 && end <= tableRight,
+                 qPrintable(u"ends at %1 of %2 .. %3"_s.arg(end).arg(tableLeft).arg(tableRight)));
+    }
+
+    void aMergedBlockPrintsItsTextOnce()
+    {
+        // Remarks that a page break would cut move to the next page whole.
+        GridDataSource remarksTable;
+        tablefixtures::fillFootedShipmentList(remarksTable, 40, 0, u"请核对发货单号"_s);
+        remarksTable.setRowHeight(remarksTable.rowCount() - 2, 1, 300);
+        // A block taller than a page runs on over the next with its text on the first.
+        GridDataSource tallTable;
+        QVERIFY(tallTable.loadTable(tablefixtures::blankTable(40, 2, 100, 500)));
+        tallTable.mergeCells({5, 1, 30, 2});
+        tallTable.setCellText(5, 1, u"跨页的合并格"_s);
+        tallTable.addLines({1, 1, 40, 2}, LineFlags::All);
+
+        for (const auto &[table, text] : {std::pair{&remarksTable, u"请核对发货单号"_s},
+                                          std::pair{&tallTable, u"跨页的合并格"_s}}) {
+            const PagePlan plan = buildPagePlan(*table, A4);
+            QCOMPARE(plan.pageCount(), 2);
+            const QString pdf = m_work.filePath(u"merged.pdf"_s);
+            QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
+            const QString all = poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+            QCOMPARE(all.count(text), 1);
+        }
+    }
+
+    void aCancelledPdfLeavesNoFile()
+    {
+        const PagePlan plan = shipmentPlan(300);
+        QVERIFY(plan.pageCount() >= 5);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"清单.pdf"_s);
+        QList<std::pair<int, int>> told;
+        const auto cancelAtPage3 = [&](int done, int count) {
+            told.append({done, count});
+            return done < 3;
+        };
+        QCOMPARE(writePlanToPdf(plan, path, cancelAtPage3), OutputResult::Cancelled);
+        const int count = plan.pageCount();
+        QCOMPARE(told, (QList<std::pair<int, int>>{{1, count}, {2, count}, {3, count}}));
+        QVERIFY(QDir(folder.path()).isEmpty());
+
+        // A file that was there stays as it was.
+        QFile earlier(path);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+        earlier.close();
+        QCOMPARE(writePlanToPdf(plan, path, cancelAtPage3), OutputResult::Cancelled);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList({u"清单.pdf"_s}));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("earlier"));
+        earlier.close();
+
+        // Not cancelled, it replaces it.
+        QCOMPARE(writePlanToPdf(plan, path, [](int, int) { return true; }), OutputResult::Done);
+        const QRegularExpressionMatch pages
+                = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(poppler(u"pdfinfo"_s, {path}));
+        QCOMPARE(pages.captured(1).toInt(), plan.pageCount());
+    }
+
+    void wildSizesPrintWithoutHarm()
+    {
+        // A font as large as a length can be, in a table with the widest margins: the page
+        // holds a piece of one character, and the PDF is written all the same.
+        const PagePlan plan = shipmentPlan(3, [](TableDataSource &table) {
+            table.setFontSize({1, 1, 1, 5}, TableLimits::MaxLength);
+            table.setRowHeight(1, 1, TableLimits::MaxLength);
+            PageSetup setup = table.pageSetup();
+            setup.leftMargin = setup.rightMargin = TableLimits::MaxLength;
+            table.setPageSetup(setup);
+        });
+        QVERIFY(plan.formats.size() > 1);
+        for (const CellFormat &format : plan.formats)
+            QVERIFY(format.fontSize <= plan.pageBodyHeight);
+        QCOMPARE(writePlanToPdf(plan, m_work.filePath(u"wild.pdf"_s)), OutputResult::Done);
+        QVERIFY(collapsed(pageText(m_work.filePath(u"wild.pdf"_s), 2)).contains(u"儿童帽子1"_s));
     }
 
     void aFileThatCannotBeWrittenIsReported()
     {
         const PagePlan plan = shipmentPlan(2);
-        QVERIFY(!writePlanToPdf(plan, m_work.filePath(u"no/such/folder/table.pdf"_s)));
+        QCOMPARE(writePlanToPdf(plan, m_work.filePath(u"no/such/folder/table.pdf"_s)),
+                 OutputResult::Failed);
     }
 
     void repaintingAPageGivesTheSamePage()

@@ -1,9 +1,8 @@
 #include "TableFixtures.h"
 
-#include "printing/engine/table/PagePlan.h"
-#include "printing/engine/table/PaperSizes.h"
+#include "printing/engine/table/content/PaperSizes.h"
+#include "printing/engine/table/layout/PagePlan.h"
 
-#include <QPrinterInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -165,7 +164,123 @@ private slots:
         QCOMPARE(int(plan.pages[0].rows.size()), rowsOnFirstPage);
     }
 
-    void mergedBlockCrossingAPageBreakIsDrawnOnBothPages()
+    void footerRowsCloseThePagesOfAFixedRowCount()
+    {
+        // 25 shipments, a footer after every 10: footers after data rows 10 and 20 and after
+        // the table, each at the foot of the page whose rows it follows.
+        GridDataSource table;
+        tablefixtures::fillFootedShipmentList(table, 25, 10);
+        QCOMPARE(table.rowCount(), 3 + 25 + 3);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), 3);
+        QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1, 2, 3}) + range(4, 14));
+        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({1, 2, 3}) + range(15, 25));
+        QCOMPARE(rowsOf(plan.pages[2]), QList<int>({1, 2, 3}) + range(26, 31));
+        for (int footer : {14, 25, 31})
+            QCOMPARE(table.cellText(footer, 1), u"制表人：王芳"_s);
+        QVERIFY(table.rowEndsPage(14) && table.rowEndsPage(25) && !table.rowEndsPage(31));
+        QCOMPARE(table.cellText(13, 4), u"SF1001010"_s); // data row 10 ends page 1
+        QCOMPARE(table.cellText(24, 4), u"SF1001020"_s);
+        QCOMPARE(table.cellText(30, 4), u"SF1001025"_s);
+    }
+
+    void footerRowsCloseThePagesOfAutomaticPaging()
+    {
+        // The engine reckons L from the template: 2970 - 150 - 150 - 3 * 35 - 60 - 1.7 * 30
+        // = 2454 for the data rows, 2454 / 45 = 54, minus 4: L = 50, so a footer follows every
+        // 49 data rows. The job's own page (margins 180, a title row of 180) holds them.
+        GridDataSource table;
+        tablefixtures::fillFootedShipmentList(table, 120, 0);
+        QCOMPARE(table.rowCount(), 3 + 120 + 3);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), 3);
+        QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1, 2, 3}) + range(4, 53));
+        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({1, 2, 3}) + range(54, 103));
+        QCOMPARE(rowsOf(plan.pages[2]), QList<int>({1, 2, 3}) + range(104, 126));
+        QCOMPARE(table.cellText(52, 4), u"SF1001049"_s);
+        QCOMPARE(table.cellText(102, 4), u"SF1001098"_s);
+        for (const PlannedPage &page : plan.pages) {
+            QCOMPARE(table.cellText(page.rows.back().row, 1), u"制表人：王芳"_s);
+            QVERIFY(page.rows.back().y + page.rows.back().height <= plan.pageBodyHeight);
+        }
+        // Without the marks the same rows fill the pages by height, and the footers drift up.
+        for (int r = 1; r <= table.rowCount(); ++r)
+            table.setRowEndsPage(r, false);
+        QVERIFY(rowsOf(planOf(table).pages[0]).last() != 53);
+    }
+
+    void aRowThatEndsItsPageClosesIt_data()
+    {
+        QTest::addColumn<int>("rowsPerPage");
+        QTest::addColumn<QList<int>>("pageBreaksBefore");
+        // Rows 1 .. 3 head every page; 20 rows of 100 follow (24 fit a page); rows 8 and 15
+        // end their pages.
+        QTest::newRow("automatic") << 0 << QList<int>{9, 16};
+        QTest::newRow("negative is automatic") << -4 << QList<int>{9, 16};
+        // Rows per page counts the rows that do not end a page: 4, 4, 4 of 8 ..., 15.
+        QTest::newRow("four a page, the marked row as fifth") << 4 << QList<int>{9, 13, 16, 20};
+        QTest::newRow("five a page") << 5 << QList<int>{9, 14, 16, 21};
+    }
+
+    void aRowThatEndsItsPageClosesIt()
+    {
+        QFETCH(int, rowsPerPage);
+        QFETCH(QList<int>, pageBreaksBefore);
+        std::vector<int> heights{100, 60, 50};
+        heights.resize(23, 100);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(heights, {400})));
+        table.setHeaderRows(3);
+        table.setRowEndsPage(8, true);
+        table.setRowEndsPage(15, true);
+        setPage(table, rowsPerPage);
+        const PagePlan plan = planOf(table);
+        QList<int> breaks;
+        for (std::size_t p = 1; p < plan.pages.size(); ++p)
+            breaks << plan.pages[p].rows[3].row;
+        QCOMPARE(breaks, pageBreaksBefore);
+    }
+
+    void aMergedBlockMovesToTheNextPageWhole()
+    {
+        // The remarks under a footed list: a spacer, the remarks row and a row of 150, the
+        // last two merged over all columns but the last.
+        GridDataSource table;
+        tablefixtures::fillFootedShipmentList(table, 40, 0, u"请核对发货单号"_s);
+        const int last = table.rowCount();
+        QCOMPARE(last, 3 + 40 + 1 + 3);
+        QCOMPARE(table.mergedBlocks().last(), (CellBlock{last - 1, 1, 2, 4}));
+        QCOMPARE(rowsOf(planOf(table).pages[0]).last(), last);
+
+        // The final footer ends at 180 + 60 + 51 + 40 * 45 + 60 = 2151 of 2610: with a spacer
+        // of 300 the remarks row still fits on the page, the row of 150 under it does not.
+        table.setRowHeight(last - 2, 1, 300);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageBodyHeight, 2610);
+        QCOMPARE(plan.pageCount(), 2);
+        QCOMPARE(rowsOf(plan.pages[0]).last(), last - 2);
+        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({1, 2, 3, last - 1, last}));
+        const PlacedCell *remarks = cellAt(plan.pages[1], last - 1, 1);
+        QVERIFY(remarks);
+        QCOMPARE(remarks->rect, (PlanRect{0, 291, 330 + 200 + 220 + 280, 60 + 150}));
+        QCOMPARE(remarks->text, u"请核对发货单号"_s);
+        for (const PlacedCell &cell : plan.pages[0].cells)
+            QVERIFY(cell.row < last - 1);
+    }
+
+    void aMergedBlockIsNotCutByRowsPerPage()
+    {
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(10, 2, 50, 100)));
+        table.mergeCells({4, 1, 3, 2}); // rows 4 .. 6
+        setPage(table, 5);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(rowsOf(plan.pages[0]), range(1, 3));
+        QCOMPARE(rowsOf(plan.pages[1]), range(4, 8));
+        QCOMPARE(rowsOf(plan.pages[2]), range(9, 10));
+    }
+
+    void aBlockTallerThanAPageRunsOnWithItsTextOnce()
     {
         GridDataSource table;
         QVERIFY(table.loadTable(blankTable(10, 3, 50, 100)));
@@ -176,34 +291,76 @@ private slots:
         table.removeLines({4, 1, 4, 2}, LineFlags::BetweenRows | LineFlags::BetweenColumns);
         table.setCellText(4, 1, u"合并"_s);
         table.setCellText(5, 1, u"被遮住"_s);
-        setPage(table, 5);
+        table.setBackColour({4, 1, 1, 1}, 0xDEDFCE);
+        setPage(table, 3); // four rows never fit three a page
 
         const PagePlan plan = planOf(table);
-        QCOMPARE(plan.pageCount(), 2);
-        const PlacedCell *first = cellAt(plan.pages[0], 4, 1);
+        QCOMPARE(plan.pageCount(), 4);
+        QCOMPARE(rowsOf(plan.pages[1]), range(4, 6));
+        QCOMPARE(rowsOf(plan.pages[2]), range(7, 9));
+        const PlacedCell *first = cellAt(plan.pages[1], 4, 1);
         QVERIFY(first);
-        QCOMPARE(first->rect, (PlanRect{0, 150, 200, 100})); // rows 4 and 5
+        QCOMPARE(first->rect, (PlanRect{0, 0, 200, 150})); // rows 4 .. 6
         QCOMPARE(first->text, u"合并"_s);
-        const PlacedCell *second = cellAt(plan.pages[1], 4, 1);
-        QVERIFY(second);
-        QCOMPARE(second->rect, (PlanRect{0, 0, 200, 100})); // rows 6 and 7
-        QCOMPARE(second->text, u"合并"_s);
+        const PlacedCell *rest = cellAt(plan.pages[2], 4, 1);
+        QVERIFY(rest);
+        QCOMPARE(rest->rect, (PlanRect{0, 0, 200, 50})); // row 7: frame and background only
+        QVERIFY(rest->text.isEmpty());
+        QCOMPARE(plan.formats[std::size_t(rest->format)].backColour, 0xDEDFCE);
         // The covered cells are not placed on their own.
         for (const PlannedPage &page : plan.pages)
             for (const PlacedCell &cell : page.cells)
                 QVERIFY(!(cell.row >= 5 && cell.row <= 7 && cell.column <= 2));
-        QCOMPARE(int(plan.pages[0].cells.size()), 3 * 3 + 1 + 2);
+        QCOMPARE(int(plan.pages[1].cells.size()), 1 + 3);
 
         // No line crosses the block; the column beside it keeps its lines. At the break the
-        // block is closed by its own bottom line on page 1 and its top line on page 2.
-        QVERIFY(!hasHorizontalLineAt(plan.pages[0], 200, 0, 1));
-        QVERIFY(hasHorizontalLineAt(plan.pages[0], 200, 200, 300));
-        QVERIFY(hasHorizontalLineAt(plan.pages[0], 250, 0, 300));
-        QVERIFY(hasHorizontalLineAt(plan.pages[1], 0, 0, 300));
+        // block is closed by its own bottom line on page 2 and its top line on page 3.
         QVERIFY(!hasHorizontalLineAt(plan.pages[1], 50, 0, 1));
-        const auto page1Lines = sorted(plan.pages[0].lines);
-        QVERIFY(!page1Lines.contains(std::tuple{100, 0, 100, 250}));
-        QVERIFY(page1Lines.contains(std::tuple{100, 0, 100, 150}));
+        QVERIFY(hasHorizontalLineAt(plan.pages[1], 50, 200, 300));
+        QVERIFY(hasHorizontalLineAt(plan.pages[1], 150, 0, 300));
+        QVERIFY(hasHorizontalLineAt(plan.pages[2], 0, 0, 300));
+        QVERIFY(hasHorizontalLineAt(plan.pages[2], 50, 0, 300));
+        const auto page2Lines = sorted(plan.pages[1].lines);
+        QVERIFY(!page2Lines.contains(std::tuple{100, 0, 100, 150}));
+        QVERIFY(page2Lines.contains(std::tuple{200, 0, 200, 150}));
+    }
+
+    void theTableCanBeLaidOutOnAnotherPaper()
+    {
+        GridDataSource table;
+        tablefixtures::fillShipmentList(table, 300);
+        PageSetup setup = table.pageSetup();
+        setup.scale = Scales::ShrinkToPaperWidth;
+        table.setColumnWidth(1, 1, 1000); // 2030 wide: shrunk on A4, not on A3 landscape
+        table.setPageSetup(setup);
+        const PagePlan own = planOf(table);
+        QCOMPARE(own.paper, (PaperSize{2100, 2970}));
+        QCOMPARE(own.scaleDenominator, 2030);
+
+        const PagePlan a3 = buildPagePlanOnPaper(table, {2970, 4200}, true);
+        QCOMPARE(a3.paper, (PaperSize{4200, 2970}));
+        QVERIFY(a3.landscape);
+        QCOMPARE(a3.leftMargin, own.leftMargin);
+        QCOMPARE(a3.scaleNumerator, 1);
+        QCOMPARE(a3.pageBodyHeight, 2970 - 300);
+        // Headings of 291, then rows of 45: 56 rows on the shrunk A4 page (2852 high), 52 on
+        // A3 across.
+        QCOMPARE(own.pageBodyHeight, 2670 * 2030 / 1900);
+        QCOMPARE(own.pages[0].rows.size(), std::size_t(3 + 56));
+        QCOMPARE(a3.pages[0].rows.size(), std::size_t(3 + 52));
+        QCOMPARE(table.pageSetup(), setup); // the table's own page setup stays
+    }
+
+    void aFontLargerThanThePageIsCutToIt()
+    {
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(3, 2)));
+        table.setFontSize({1, 1, 1, 1}, TableLimits::MaxLength);
+        table.setCellText(1, 1, u"大"_s);
+        const PagePlan plan = planOf(table);
+        const PlacedCell *cell = cellAt(plan.pages[0], 1, 1);
+        QCOMPARE(plan.formats[std::size_t(cell->format)].fontSize, plan.pageBodyHeight);
+        QCOMPARE(plan.formats[std::size_t(cellAt(plan.pages[0], 2, 1)->format)].fontSize, 35);
     }
 
     void linesOfEachFlag_data()
@@ -351,17 +508,22 @@ private slots:
         }
     }
 
-    void printerDefaultPaperIsA4WithoutAPrinter()
+    void paperCodeZeroIsThePaperTheTableWasToldOf()
     {
-        if (!QPrinterInfo::defaultPrinter().isNull())
-            QSKIP("this machine has a default printer");
-        QCOMPARE(printerDefaultPaper(), (PaperSize{2100, 2970}));
         GridDataSource table;
         QVERIFY(table.loadTable(blankTable(3, 2)));
         PageSetup setup = table.pageSetup();
         setup.paperCode = PaperCodes::PrinterDefault;
         table.setPageSetup(setup);
+        // Whatever printer this machine has: nobody told the table of one.
+        QCOMPARE(table.printerDefaultPaper(), FallbackPaper);
         QCOMPARE(table.pageHeight(), 2970);
+        table.setPrinterDefaultPaper({2794, 2159}); // told landscape, kept portrait
+        QCOMPARE(table.printerDefaultPaper(), Letter);
+        QCOMPARE(table.printableWidth(), 2159 - 200);
+        QCOMPARE(table.pageHeight(), 2794);
+        table.setPrinterDefaultPaper({0, 2970}); // a printer that names no size
+        QCOMPARE(table.printerDefaultPaper(), FallbackPaper);
     }
 
     void rowTallerThanAPageIsCutOnItsOwnPage()

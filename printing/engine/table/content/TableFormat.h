@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/engine/table/TableContent.h"
+#include "printing/engine/table/content/TableContent.h"
 
 #include <QByteArray>
 
@@ -13,7 +13,7 @@ namespace tallyport::engine {
 //
 //   {
 //     "format": "tallyport-table",          // anything else is not a table of ours
-//     "version": 1,                         // a later version is refused, not guessed at
+//     "version": 2,                         // 1 still loads; a later one is refused
 //     "defaultRowHeight": 60,               // height of rows added later
 //     "defaultColumnWidth": 250,            // width of columns added later
 //     "formats": [                          // formats[0] is the format of cells added later
@@ -22,7 +22,8 @@ namespace tallyport::engine {
 //     ],
 //     "columnWidths": [250, 250],           // one per column: the column count
 //     "rows": [                             // one per row: the row count
-//       {"height": 60, "cells": [["text", 0, 15], ["other"]]}
+//       {"height": 60, "cells": [["text", 0, 15], ["other"]]},
+//       {"height": 60, "cells": [], "endsPage": true}   // version 2: the row ends its page
 //     ],
 //     "merges": [[1, 1, 2, 2]],             // first row, first column, rows, columns
 //     "headerRows": 0,
@@ -33,14 +34,16 @@ namespace tallyport::engine {
 // A cell is [text, format index, edges]; format index and edges (LineFlags 1 | 2 | 4 | 8 the
 // cell carries) may be left out and default to 0, and a row may list fewer cells than there
 // are columns: the rest are empty cells of format 0. All lengths and font sizes are tenths of
-// a millimetre; colours are red + 256 * green + 65536 * blue, backColour -1 for none.
+// a millimetre; colours are red + 256 * green + 65536 * blue, backColour -1 for none. A row
+// that ends its page says so (version 2); version 1 has no such rows.
 //
 // Reading checks everything before anything is used: the marker and version, every count and
 // range (within TableLimits), every format index, merges that lie inside the table and do not
 // overlap. Any fault gives no table at all.
 namespace TableFormat {
 inline constexpr const char *Marker = "tallyport-table";
-inline constexpr int Version = 1;
+inline constexpr int Version = 2;
+inline constexpr int OldestReadableVersion = 1;
 
 QByteArray write(const TableContent &table);
 std::optional<TableContent> read(const QByteArray &serialized);

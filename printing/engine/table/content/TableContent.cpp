@@ -1,4 +1,4 @@
-#include "printing/engine/table/TableContent.h"
+#include "printing/engine/table/content/TableContent.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -245,6 +245,14 @@ void TableContent::setRowEndsPage(int row, bool endsPage)
 {
     if (row >= 1 && row <= rowCount())
         m_rows[row - 1].endsPage = endsPage;
+}
+
+void TableContent::setPageSetup(const PageSetup &setup)
+{
+    m_pageSetup = setup;
+    for (int *margin : {&m_pageSetup.leftMargin, &m_pageSetup.topMargin, &m_pageSetup.rightMargin,
+                        &m_pageSetup.bottomMargin})
+        *margin = boundedLength(*margin);
 }
 
 CellBlock TableContent::clip(const CellBlock &block) const

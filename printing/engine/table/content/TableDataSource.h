@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/engine/table/TableTypes.h"
+#include "printing/engine/table/content/TableTypes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -70,12 +70,18 @@ public:
     virtual void setHeaderRows(int count) = 0;
     virtual int headerRows() const = 0;
 
+    // Margins are lengths like any other: kept within 0 .. TableLimits::MaxLength.
     virtual PageSetup pageSetup() const = 0;
     virtual void setPageSetup(const PageSetup &setup) = 0;
     // Paper width of the current page setup minus its left and right margins.
     virtual int printableWidth() const = 0;
     // Paper height of the current page setup.
     virtual int pageHeight() const = 0;
+    // The paper of paper code 0, portrait: the default printer's, told by whoever knows the
+    // machine (FallbackPaper until then), so that a table and its pages never depend on the
+    // machine they are laid out on.
+    virtual PaperSize printerDefaultPaper() const = 0;
+    virtual void setPrinterDefaultPaper(const PaperSize &paper) = 0;
 
     // What a table view and checks read back.
     virtual CellFormat cellFormat(int row, int column) const = 0;

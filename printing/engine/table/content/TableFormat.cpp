@@ -1,4 +1,4 @@
-#include "printing/engine/table/TableFormat.h"
+#include "printing/engine/table/content/TableFormat.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -110,10 +110,10 @@ public:
         PageSetup setup;
         setup.paperCode = anyInteger(object.value(u"paper"_s));
         setup.orientation = anyInteger(object.value(u"orientation"_s));
-        setup.leftMargin = anyInteger(margins.at(0));
-        setup.topMargin = anyInteger(margins.at(1));
-        setup.rightMargin = anyInteger(margins.at(2));
-        setup.bottomMargin = anyInteger(margins.at(3));
+        setup.leftMargin = length(margins.at(0));
+        setup.topMargin = length(margins.at(1));
+        setup.rightMargin = length(margins.at(2));
+        setup.bottomMargin = length(margins.at(3));
         setup.pageNumberPosition = anyInteger(object.value(u"pageNumberPosition"_s));
         setup.rowsPerPage = anyInteger(object.value(u"rowsPerPage"_s));
         setup.scale = anyInteger(object.value(u"scale"_s));
@@ -179,7 +179,10 @@ QByteArray write(const TableContent &table)
             const TableCell &cell = row.cells[c];
             cells.append(QJsonArray{cell.text, formatIndex(cell.format), cell.edges});
         }
-        rows.append(QJsonObject{{u"height"_s, row.height}, {u"cells"_s, cells}});
+        QJsonObject rowObject{{u"height"_s, row.height}, {u"cells"_s, cells}};
+        if (row.endsPage)
+            rowObject.insert(u"endsPage"_s, true);
+        rows.append(rowObject);
     }
 
     QJsonArray widths;
@@ -210,11 +213,13 @@ std::optional<TableContent> read(const QByteArray &serialized)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject root = document.object();
-    if (root.value(u"format"_s).toString() != QLatin1String(Marker)
-        || root.value(u"version"_s) != QJsonValue(Version))
+    if (root.value(u"format"_s).toString() != QLatin1String(Marker))
+        return std::nullopt;
+    Reader reader;
+    const int version = reader.integer(root.value(u"version"_s), OldestReadableVersion, Version);
+    if (reader.failed())
         return std::nullopt;
 
-    Reader reader;
     const QJsonArray formatList = reader.array(root.value(u"formats"_s), MaxCells);
     const QJsonArray widthList = reader.array(root.value(u"columnWidths"_s), MaxColumns);
     const QJsonArray rowList = reader.array(root.value(u"rows"_s), MaxRows);
@@ -244,6 +249,8 @@ std::optional<TableContent> read(const QByteArray &serialized)
         const QJsonObject rowObject = reader.object(rowValue);
         TableRow row;
         row.height = reader.length(rowObject.value(u"height"_s));
+        if (version >= 2 && rowObject.contains(u"endsPage"_s))
+            row.endsPage = reader.boolean(rowObject.value(u"endsPage"_s));
         const QJsonArray cells = reader.array(rowObject.value(u"cells"_s), columns);
         row.cells.resize(std::size_t(columns));
         for (int c = 0; c < cells.size() && !reader.failed(); ++c) {

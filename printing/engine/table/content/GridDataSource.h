@@ -1,7 +1,8 @@
 #pragma once
 
-#include "printing/engine/table/TableContent.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/PaperSizes.h"
+#include "printing/engine/table/content/TableContent.h"
+#include "printing/engine/table/content/TableDataSource.h"
 
 namespace tallyport::engine {
 
@@ -56,6 +57,8 @@ public:
     void setPageSetup(const PageSetup &setup) override;
     int printableWidth() const override;
     int pageHeight() const override;
+    PaperSize printerDefaultPaper() const override { return m_printerDefaultPaper; }
+    void setPrinterDefaultPaper(const PaperSize &paper) override;
 
     CellFormat cellFormat(int row, int column) const override;
     int linesAround(int row, int column) const override;
@@ -72,6 +75,7 @@ private:
 
     TableContent m_table;
     QString m_providerName = DefaultProviderName;
+    PaperSize m_printerDefaultPaper = FallbackPaper;
 };
 
 } // namespace tallyport::engine

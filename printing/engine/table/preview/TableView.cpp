@@ -1,8 +1,7 @@
-#include "printing/engine/table/TableView.h"
+#include "printing/engine/table/preview/TableView.h"
 
-#include "printing/engine/table/PagePainter.h"
-#include "printing/engine/table/PaperSizes.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/TableDataSource.h"
+#include "printing/engine/table/painting/PageOutput.h"
 
 #include <QTimer>
 
@@ -36,16 +35,28 @@ void TableView::setDataSourceName(const QString &name)
 std::shared_ptr<const PagePlan> TableView::pagePlan()
 {
     if (isAttached() && m_stale && m_source) {
-        m_plan = std::make_shared<const PagePlan>(buildPagePlan(*m_source, printerDefaultPaper()));
+        m_plan = std::make_shared<const PagePlan>(
+                buildPagePlan(*m_source, m_source->printerDefaultPaper()));
         m_stale = false;
         ++m_layoutCount;
     }
     return m_plan;
 }
 
+std::shared_ptr<const PagePlan> TableView::pagePlanOnPaper(const PaperSize &paper, bool landscape)
+{
+    if (!isAttached() || !m_source)
+        return {};
+    return std::make_shared<const PagePlan>(buildPagePlanOnPaper(*m_source, paper, landscape));
+}
+
 PrintPreviewWindow *TableView::showPrintPreview()
 {
     auto *preview = new PrintPreviewWindow(pagePlan(), m_seams);
+    preview->setPlanForPaper(
+            [view = QPointer<TableView>(this)](const PaperSize &paper, bool landscape) {
+                return view ? view->pagePlanOnPaper(paper, landscape) : nullptr;
+            });
     m_previews.append(preview);
     preview->show();
     preview->raise();
@@ -55,7 +66,7 @@ PrintPreviewWindow *TableView::showPrintPreview()
 
 bool TableView::writePdf(const QString &path)
 {
-    return writePlanToPdf(*pagePlan(), path);
+    return writePlanToPdf(*pagePlan(), path) == OutputResult::Done;
 }
 
 void TableView::tableChanged()

@@ -1,4 +1,4 @@
-#include "printing/engine/table/TableTemplate.h"
+#include "printing/engine/table/content/TableTemplate.h"
 
 #include <QFile>
 

@@ -1,16 +1,15 @@
-#include "printing/engine/table/PagePainter.h"
+#include "printing/engine/table/painting/PagePainter.h"
 
-#include "platform/ChineseUi.h"
+#include "printing/engine/table/painting/PrintFaces.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPainter>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QPdfWriter>
-#include <QPrinter>
+#include <QPainter>
 #include <QRawFont>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -22,18 +21,22 @@ namespace {
 
 constexpr double LineWidth = 1.5; // paper units, whatever the scale
 constexpr double TextPadding = 6.0; // table units between a cell's edge and its text
-constexpr double PointsPerUnit = 72.0 / 254.0;
 
 QColor windowsColour(int value)
 {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-bool readsBackBadly(const QString &face)
+// Headers and footers are spread over the table's width with blanks reckoned at half a
+// Chinese character each, as the faces the tables were designed for print a blank; ours print
+// one about a quarter of a character wide. Word spacing (in the device's pixels) makes a blank
+// half an em wide.
+QFont withHalfEmBlanks(QFont font, const QPaintDevice &device)
 {
-    return face.startsWith(u"Noto Sans CJK"_s, Qt::CaseInsensitive)
-            || face.startsWith(u"Noto Serif CJK"_s, Qt::CaseInsensitive)
-            || face.startsWith(u"Source Han"_s, Qt::CaseInsensitive);
+    const double em = font.pointSizeF() * device.logicalDpiY() / 72.0;
+    const double blank = QFontMetricsF(font, &device).horizontalAdvance(u' ');
+    font.setWordSpacing(em / 2 - blank);
+    return font;
 }
 
 // Device pixels of one page: where table and paper units land.
@@ -110,6 +113,7 @@ public:
         m_painter.setFont(font);
         m_painter.setPen(colour);
         m_metrics.emplace(m_painter.font(), m_painter.device());
+        m_wordSpacing = font.wordSpacing();
         m_rawFont = QRawFont();
         if (m_glyphRuns && !font.bold()) {
             m_rawFont = QRawFont::fromFont(m_painter.font());
@@ -205,9 +209,11 @@ private:
                 m_glyphs, QRawFont::KernedAdvances | QRawFont::UseDesignMetrics);
         m_positions.clear();
         QPointF pen;
-        for (const QPointF &advance : advances) {
+        for (qsizetype i = 0; i < advances.size(); ++i) {
             m_positions.append(pen);
-            pen += advance;
+            pen += advances[i];
+            if (text[i] == u' ')
+                pen.rx() += m_wordSpacing;
         }
         m_glyphWidth = pen.x();
         return true;
@@ -216,6 +222,7 @@ private:
     QPainter &m_painter;
     const bool m_glyphRuns;
     std::optional<QFontMetricsF> m_metrics;
+    double m_wordSpacing = 0; // added to every blank the raw font draws
     QRawFont m_rawFont;
     QList<quint32> m_glyphs;
     QList<QPointF> m_positions;
@@ -225,33 +232,6 @@ private:
 };
 
 } // namespace
-
-QFont printFont(const QString &face, double size, bool bold)
-{
-    const QString chinese = QString::fromUtf16(platform::ChineseFace);
-    const QString first = face.isEmpty() || readsBackBadly(face) ? chinese : face;
-    QFont font(first);
-    font.setFamilies({first, chinese, u"DejaVu Sans"_s});
-    font.setPointSizeF(qMax(0.1, size * PointsPerUnit));
-    font.setBold(bold);
-    return font;
-}
-
-QPageLayout pageLayoutFor(const PagePlan &plan)
-{
-    const PaperSize &paper = plan.paper;
-    const QSizeF portrait(qMin(paper.width, paper.height) / 10.0,
-                          qMax(paper.width, paper.height) / 10.0);
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
-                       plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-void preparePrinter(QPrinter &printer, const PagePlan &plan)
-{
-    printer.setFullPage(true);
-    printer.setPageLayout(pageLayoutFor(plan));
-}
 
 void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
 {
@@ -279,8 +259,10 @@ void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
         const CellFormat &format = plan.formats[std::size_t(cell.format)];
         if (cell.format != current) {
             if (!fontReady[std::size_t(cell.format)]) {
-                fonts[std::size_t(cell.format)] = printFont(
-                        format.face, format.fontSize * geometry.tableScale(), format.bold);
+                fonts[std::size_t(cell.format)] = withHalfEmBlanks(
+                        printFont(format.face, format.fontSize * geometry.tableScale(),
+                                  format.bold),
+                        *painter.device());
                 fontReady[std::size_t(cell.format)] = true;
             }
             text.setFont(fonts[std::size_t(cell.format)], windowsColour(format.textColour));
@@ -296,34 +278,28 @@ void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
         for (const PlanLine &line : page.lines)
             lines.append(QLineF(geometry.tablePoint(line.x1, line.y1),
                                 geometry.tablePoint(line.x2, line.y2)));
-        painter.setPen(
-                QPen(Qt::black, geometry.paperLength(LineWidth), Qt::SolidLine, Qt::SquareCap));
+        QPen pen(Qt::black, geometry.paperLength(LineWidth), Qt::SolidLine, Qt::SquareCap);
+        // Shown small on a screen a line would be thinner than a pixel and fade to grey; there
+        // it is drawn one pixel wide.
+        const double scale = std::sqrt(std::abs(painter.worldTransform().determinant()));
+        if (pen.widthF() * scale < 1) {
+            pen.setCosmetic(true);
+            pen.setWidthF(1);
+        }
+        painter.setPen(pen);
         painter.drawLines(lines);
     }
 
     if (!page.pageNumberText.isEmpty()) {
-        text.setFont(printFont(plan.pageNumberFace, plan.pageNumberFontSize, false), Qt::black);
+        text.setFont(
+                withHalfEmBlanks(printFont(plan.pageNumberFace, plan.pageNumberFontSize, false),
+                                 *painter.device()),
+                Qt::black);
         text.draw(geometry.paperRect(plan.pageNumberBox), page.pageNumberText,
                   plan.pageNumberAlignment, 0);
         text.flush();
     }
     painter.restore();
-}
-
-bool writePlanToPdf(const PagePlan &plan, const QString &path)
-{
-    QPdfWriter writer(path);
-    writer.setCreator(u"Tallyport"_s);
-    writer.setPageLayout(pageLayoutFor(plan));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    for (int i = 0; i < plan.pageCount(); ++i) {
-        if (i > 0 && !writer.newPage())
-            return false;
-        paintPlannedPage(painter, plan, i);
-    }
-    return painter.end();
 }
 
 } // namespace tallyport::engine

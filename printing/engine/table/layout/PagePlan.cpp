@@ -1,7 +1,7 @@
-#include "printing/engine/table/PagePlan.h"
+#include "printing/engine/table/layout/PagePlan.h"
 
-#include "printing/engine/table/PaperSizes.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/PaperSizes.h"
+#include "printing/engine/table/content/TableDataSource.h"
 
 #include <QHash>
 
@@ -54,19 +54,33 @@ public:
         }
         heights.reserve(std::size_t(rows) + 1);
         heights.push_back(0);
-        for (int r = 1; r <= rows; ++r)
+        endsPage.reserve(std::size_t(rows) + 1);
+        endsPage.push_back(false);
+        for (int r = 1; r <= rows; ++r) {
             heights.push_back(qMax(0, table.rowHeight(r)));
+            endsPage.push_back(table.rowEndsPage(r));
+        }
+        // Lengths are bounded, so even the widest table fits an int; the sum is taken in 64
+        // bits and capped all the same.
         columnLefts.reserve(std::size_t(columns) + 1);
         columnLefts.push_back(0);
         for (int c = 1; c <= columns; ++c)
-            columnLefts.push_back(columnLefts.back() + qMax(0, table.columnWidth(c)));
+            columnLefts.push_back(
+                    int(qMin<qint64>(qint64(columnLefts.back()) + qMax(0, table.columnWidth(c)),
+                                     std::numeric_limits<int>::max())));
 
         m_mergesByRow.resize(std::size_t(rows) + 1);
+        keepWithNext.assign(std::size_t(rows) + 1, false);
         for (const CellBlock &merge : table.mergedBlocks()) {
             const int index = int(m_merges.size());
             m_merges.push_back(merge);
-            for (int r = qMax(1, merge.firstRow); r <= qMin(rows, merge.lastRow()); ++r)
+            const int first = qMax(1, merge.firstRow);
+            const int last = qMin(rows, merge.lastRow());
+            for (int r = first; r <= last; ++r) {
                 m_mergesByRow[std::size_t(r)].push_back(index);
+                if (r < last)
+                    keepWithNext[std::size_t(r)] = true;
+            }
         }
     }
 
@@ -93,6 +107,9 @@ public:
     const int rows;
     const int columns;
     std::vector<int> heights; // by row, from 1
+    std::vector<bool> endsPage; // by row, from 1
+    // By row, from 1: a merged block holds the row and the one below it together.
+    std::vector<bool> keepWithNext;
     std::vector<int> columnLefts; // left edge of column c at [c - 1]; the width at [columns]
 
 private:
@@ -108,10 +125,10 @@ private:
     std::vector<std::vector<int>> m_mergesByRow;
 };
 
-void decidePaper(PagePlan &plan, const PageSetup &setup, const PaperSize &printerDefault)
+void decidePaper(PagePlan &plan, const PageSetup &setup, const PaperSize &paper, bool landscape)
 {
-    plan.paper = orientedPaper(setup, printerDefault);
-    plan.landscape = setup.isLandscape();
+    plan.paper = orientedPaper(paper, landscape);
+    plan.landscape = landscape;
     plan.leftMargin = qMax(0, setup.leftMargin);
     plan.rightMargin = qMax(0, setup.rightMargin);
     plan.topMargin = qMax(0, setup.topMargin);
@@ -140,6 +157,12 @@ void decideScale(PagePlan &plan, int scale)
     const qint64 bodyHeight = printableHeight * plan.scaleDenominator / plan.scaleNumerator;
     plan.pageBodyHeight
             = int(qBound(qint64(1), bodyHeight, qint64(std::numeric_limits<int>::max() / 4)));
+}
+
+void limitFontSizes(PagePlan &plan)
+{
+    for (CellFormat &format : plan.formats)
+        format.fontSize = qMin(format.fontSize, plan.pageBodyHeight);
 }
 
 void decidePageNumber(PagePlan &plan, int position)
@@ -174,60 +197,130 @@ void decidePageNumber(PagePlan &plan, int position)
     }
 }
 
-// Which rows go on which page. Heading rows open every page; a row that does not fit starts a
-// new page; a row taller than a whole page gets a page of its own and is cut to it.
-void paginate(PagePlan &plan, const TableSnapshot &table, int headerRows, int rowsPerPage)
+// Which rows go on which page, one page at a time.
+class Paginator
 {
-    int headings = qBound(0, headerRows, table.rows);
-    qint64 headingHeight = 0;
-    for (int r = 1; r <= headings; ++r)
-        headingHeight += table.heights[std::size_t(r)];
-    // Headings that fill the page (or the whole table) would leave no room for anything
-    // else: they are printed once, as ordinary rows.
-    if (headings == table.rows || headingHeight >= plan.pageBodyHeight) {
-        headings = 0;
-        headingHeight = 0;
+public:
+    Paginator(const TableSnapshot &table, int headerRows, int rowsPerPage, int pageBodyHeight)
+        : m_table(table)
+        , m_rowsPerPage(qMax(0, rowsPerPage))
+    {
+        int headings = qBound(0, headerRows, table.rows);
+        qint64 headingHeight = 0;
+        for (int r = 1; r <= headings; ++r)
+            headingHeight += height(r);
+        // Headings that fill the page (or the whole table) would leave no room for anything
+        // else: they are printed once, as ordinary rows.
+        if (headings == table.rows || headingHeight >= pageBodyHeight) {
+            headings = 0;
+            headingHeight = 0;
+        }
+        m_headings = headings;
+        m_headingHeight = int(headingHeight);
+        m_room = pageBodyHeight - m_headingHeight;
     }
-    plan.headingRows = headings;
-    const int room = int(plan.pageBodyHeight - headingHeight);
 
-    auto newPage = [&] {
+    int headings() const { return m_headings; }
+
+    void paginate(std::vector<PlannedPage> &pages)
+    {
+        int next = m_headings + 1;
+        while (next <= m_table.rows)
+            pages.push_back(nextPage(next));
+        if (pages.empty())
+            pages.push_back(pageWithHeadings());
+    }
+
+private:
+    qint64 height(int row) const { return m_table.heights[std::size_t(row)]; }
+    bool endsPage(int row) const { return m_table.endsPage[std::size_t(row)]; }
+
+    PlannedPage pageWithHeadings() const
+    {
         PlannedPage page;
         int y = 0;
-        for (int r = 1; r <= headings; ++r) {
-            page.rows.push_back({r, y, table.heights[std::size_t(r)]});
-            y += table.heights[std::size_t(r)];
+        for (int r = 1; r <= m_headings; ++r) {
+            page.rows.push_back({r, y, int(height(r))});
+            y += int(height(r));
         }
         return page;
-    };
+    }
 
-    int next = headings + 1;
-    while (next <= table.rows) {
-        PlannedPage page = newPage();
-        int used = 0;
-        int count = 0;
-        while (next <= table.rows) {
-            const int height = table.heights[std::size_t(next)];
-            if (count > 0
-                && (qint64(used) + height > room || (rowsPerPage > 0 && count >= rowsPerPage)))
+    // The rows a merged block holds together with `first`: first .. the returned row. A row
+    // that ends its page ends the run as well.
+    int runEnd(int first) const
+    {
+        int last = first;
+        while (last < m_table.rows && m_table.keepWithNext[std::size_t(last)] && !endsPage(last))
+            ++last;
+        return last;
+    }
+
+    // Whether rows first .. last fit into `room` on a page that already counts `count` rows.
+    bool fits(int first, int last, qint64 room, int count) const
+    {
+        qint64 needed = 0;
+        for (int r = first; r <= last; ++r) {
+            needed += height(r);
+            if (!endsPage(r))
+                ++count;
+        }
+        return needed <= room && (m_rowsPerPage == 0 || count <= m_rowsPerPage);
+    }
+
+    // Fills one page from row `next` on and moves `next` past its rows.
+    PlannedPage nextPage(int &next)
+    {
+        PlannedPage page = pageWithHeadings();
+        qint64 used = 0;
+        int counted = 0;
+        bool empty = true;
+        while (next <= m_table.rows) {
+            if (!empty && !belongsOnThisPage(next, used, counted))
                 break;
-            const int drawn = qMin(height, room - used);
-            page.rows.push_back({next, int(headingHeight) + used, drawn});
+            const qint64 full = height(next);
+            // A row taller than a whole page is cut to the page.
+            const int drawn = int(qMin(full, m_room - used));
+            page.rows.push_back({next, m_headingHeight + int(used), drawn});
             used += drawn;
-            ++count;
+            empty = false;
+            if (!endsPage(next))
+                ++counted;
+            const bool pageEnds = endsPage(next) || drawn < full;
             ++next;
-            if (drawn < height)
+            if (pageEnds)
                 break;
         }
-        plan.pages.push_back(std::move(page));
+        return page;
     }
-    if (plan.pages.empty())
-        plan.pages.push_back(newPage());
-}
+
+    bool belongsOnThisPage(int row, qint64 used, int counted) const
+    {
+        const bool startsRun = !m_table.keepWithNext[std::size_t(row - 1)];
+        if (startsRun) {
+            const int last = runEnd(row);
+            if (last > row) {
+                if (fits(row, last, m_room - used, counted))
+                    return true;
+                // A block that fits on a page of its own goes there whole.
+                if (fits(row, last, m_room, 0))
+                    return false;
+            }
+        }
+        return fits(row, row, m_room - used, counted);
+    }
+
+    const TableSnapshot &m_table;
+    const int m_rowsPerPage; // 0: as many as fit
+    int m_headings = 0;
+    int m_headingHeight = 0;
+    qint64 m_room = 0;
+};
 
 void placeCells(PlannedPage &page, const TableSnapshot &table)
 {
     const auto &rows = page.rows;
+    page.cells.reserve(rows.size() * std::size_t(table.columns));
     for (std::size_t slot = 0; slot < rows.size(); ++slot) {
         const int r = rows[slot].row;
         for (int c = 1; c <= table.columns; ++c) {
@@ -260,7 +353,9 @@ void placeCells(PlannedPage &page, const TableSnapshot &table)
             }
             if (placed.rect.width <= 0 || placed.rect.height <= 0)
                 continue;
-            placed.text = table.text(placed.row, placed.column);
+            // A block that runs on from an earlier page is only its frame and background.
+            if (placed.row == r)
+                placed.text = table.text(placed.row, placed.column);
             placed.format = table.format(placed.row, placed.column);
             page.cells.push_back(std::move(placed));
         }
@@ -372,16 +467,19 @@ QString pageNumberText(int number, int count)
     return u"第 %1 页 / 共 %2 页"_s.arg(number).arg(count);
 }
 
-PagePlan buildPagePlan(const TableDataSource &table, const PaperSize &printerDefault)
+PagePlan buildPagePlanOnPaper(const TableDataSource &table, const PaperSize &paper, bool landscape)
 {
     const PageSetup setup = table.pageSetup();
     PagePlan plan;
     const TableSnapshot snapshot(table, plan.formats);
-    decidePaper(plan, setup, printerDefault);
+    decidePaper(plan, setup, paper, landscape);
     plan.tableWidth = snapshot.tableWidth();
     decideScale(plan, setup.scale);
+    limitFontSizes(plan);
     decidePageNumber(plan, setup.pageNumberPosition);
-    paginate(plan, snapshot, table.headerRows(), setup.rowsPerPage);
+    Paginator paginator(snapshot, table.headerRows(), setup.rowsPerPage, plan.pageBodyHeight);
+    plan.headingRows = paginator.headings();
+    paginator.paginate(plan.pages);
     const int count = plan.pageCount();
     for (int i = 0; i < count; ++i) {
         PlannedPage &page = plan.pages[std::size_t(i)];
@@ -391,6 +489,13 @@ PagePlan buildPagePlan(const TableDataSource &table, const PaperSize &printerDef
             page.pageNumberText = pageNumberText(i + 1, count);
     }
     return plan;
+}
+
+PagePlan buildPagePlan(const TableDataSource &table, const PaperSize &printerDefault)
+{
+    const PageSetup setup = table.pageSetup();
+    return buildPagePlanOnPaper(table, paperForCode(setup.paperCode, printerDefault),
+                                setup.isLandscape());
 }
 
 } // namespace tallyport::engine

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/engine/table/ChunkedSequence.h"
-#include "printing/engine/table/TableTypes.h"
+#include "printing/engine/table/content/ChunkedSequence.h"
+#include "printing/engine/table/content/TableTypes.h"
 
 #include <QHash>
 #include <QString>
@@ -104,7 +104,8 @@ public:
     void setHeaderRows(int count) { m_headerRows = qMax(0, count); }
 
     const PageSetup &pageSetup() const { return m_pageSetup; }
-    void setPageSetup(const PageSetup &setup) { m_pageSetup = setup; }
+    // Margins are bounded like every other length; the other members are kept as given.
+    void setPageSetup(const PageSetup &setup);
 
     // For the serialized form, which writes and reads the table wholesale.
     const FormatTable &formats() const { return m_formats; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/engine/table/TableTypes.h"
+#include "printing/engine/table/content/TableTypes.h"
 
 #include <QString>
 
@@ -29,8 +29,9 @@ struct PlanRect
     friend bool operator==(const PlanRect &, const PlanRect &) = default;
 };
 
-// A cell, or the part of a merged block that lies on the page, with the text and format of
-// the block's top-left cell.
+// A cell, or the part of a merged block that lies on the page, with the format of the block's
+// top-left cell. A merged block prints its text once: a part that continues a block from an
+// earlier page has no text.
 struct PlacedCell
 {
     int row = 0; // the table cell whose text and format are drawn
@@ -87,6 +88,8 @@ struct PagePlan
     QString pageNumberFace;
     int pageNumberFontSize = 30;
 
+    // The formats the cells use, font sizes cut to the height of the page body: a larger font
+    // could show nothing but a piece of one character.
     std::vector<CellFormat> formats;
     std::vector<PlannedPage> pages; // at least one, blank for a table without rows
 
@@ -94,8 +97,17 @@ struct PagePlan
 };
 
 // Lays the table out for its own page setup. Paper codes 0, -1 and unknown codes take
-// `printerDefault`.
+// `printerDefault` (portrait).
+//
+// Pages: the heading rows open every page; a row that ends its page closes it; rows per page
+// counts the rows that do not end a page (0 or less: as many as fit); a row that does not fit
+// starts a new page. Rows that a merged block holds together move to the next page whole when
+// they fit on one; a taller block runs on over the pages, its text on its first.
 PagePlan buildPagePlan(const TableDataSource &table, const PaperSize &printerDefault);
+
+// The same on another paper (portrait) and orientation, the table's own page setup otherwise:
+// how a table is printed on the paper a printer was given.
+PagePlan buildPagePlanOnPaper(const TableDataSource &table, const PaperSize &paper, bool landscape);
 
 // The page-number text of page `number` (from 1) of `count`.
 QString pageNumberText(int number, int count);

@@ -1,7 +1,6 @@
-#include "printing/engine/table/GridDataSource.h"
+#include "printing/engine/table/content/GridDataSource.h"
 
-#include "printing/engine/table/PaperSizes.h"
-#include "printing/engine/table/TableFormat.h"
+#include "printing/engine/table/content/TableFormat.h"
 
 namespace tallyport::engine {
 
@@ -127,13 +126,26 @@ void GridDataSource::setPageSetup(const PageSetup &setup)
 
 int GridDataSource::printableWidth() const
 {
-    const PageSetup setup = m_table.pageSetup();
-    return orientedPaper(setup, printerDefaultPaper()).width - setup.leftMargin - setup.rightMargin;
+    const PageSetup &setup = m_table.pageSetup();
+    return int(qint64(orientedPaper(setup, m_printerDefaultPaper).width) - setup.leftMargin
+               - setup.rightMargin);
 }
 
 int GridDataSource::pageHeight() const
 {
-    return orientedPaper(m_table.pageSetup(), printerDefaultPaper()).height;
+    return orientedPaper(m_table.pageSetup(), m_printerDefaultPaper).height;
+}
+
+void GridDataSource::setPrinterDefaultPaper(const PaperSize &paper)
+{
+    // A printer that names no usable size is taken as having none.
+    const bool usable = paper.width > 0 && paper.height > 0 && paper.width <= TableLimits::MaxLength
+            && paper.height <= TableLimits::MaxLength;
+    const PaperSize portrait = usable
+            ? PaperSize{qMin(paper.width, paper.height), qMax(paper.width, paper.height)}
+            : FallbackPaper;
+    m_printerDefaultPaper = portrait;
+    emit changed();
 }
 
 CellFormat GridDataSource::cellFormat(int row, int column) const
