@@ -4,6 +4,7 @@
 // the same road in stages (collect, build, plan, first page), with the resident memory.
 // Each size runs in a fresh process, so one size's memory does not count against the other.
 
+#include "../FirstPaint.h"
 #include "../ResidentMemory.h"
 
 #include "platform/BusyPointer.h"
@@ -12,13 +13,12 @@
 #include "printing/engine/PreviewEngine.h"
 #include "printing/engine/PreviewTableBuild.h"
 #include "printing/engine/PrintedRows.h"
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/TableView.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/preview/TableView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 
 #include <malloc.h>
@@ -136,13 +136,6 @@ double heapMegabytes()
     return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-// Waits until the preview has painted its first page.
-void waitForFirstPage(PrintPreviewWindow &preview)
-{
-    while (preview.previewWidget()->pageCount() == 0)
-        QCoreApplication::processEvents();
-    preview.previewWidget()->grab();
-}
 
 PrintPreviewWindow *openPreview()
 {
@@ -167,8 +160,9 @@ double wholeJobMs(PreviewEngine &engine, const ShipmentList &list)
     NoDialog dialog;
     QElapsedTimer timer;
     timer.start();
+    FirstPagePaintWatch firstPage;
     engine.runPreviewJob(shipmentJob(list), dialog);
-    waitForFirstPage(*openPreview());
+    firstPage.wait();
     return elapsedMs(timer);
 }
 
@@ -220,7 +214,9 @@ void measure(int rows)
     figure(rows, "heap_of_table_and_plan", heapMegabytes() - heapBefore, "MB");
 
     timer.restart();
-    waitForFirstPage(*view.showPrintPreview());
+    FirstPagePaintWatch firstPage;
+    view.showPrintPreview();
+    firstPage.wait();
     figure(rows, "first_page", elapsedMs(timer), "ms");
     closePreviews();
     if (shown.shown > 0)

@@ -5,6 +5,9 @@
 // the list, beside that of 10,000 rows: a preview that paints only what is seen costs the same
 // for both.
 
+#include "../FirstPaint.h"
+#include "../ResidentMemory.h"
+
 #include "platform/ChineseUi.h"
 #include "printing/engine/table/content/GridDataSource.h"
 #include "printing/engine/table/content/PaperSizes.h"
@@ -117,34 +120,6 @@ void figure(const char *name, double value, const char *unit)
     std::fflush(stdout);
 }
 
-// Resident memory of this process.
-double residentMegabytes()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
-}
-
-// Runs events until the widget has painted itself once.
-class PaintWatch final : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
 // In a process of its own, so that nothing else has touched its memory: builds a list of
 // `rows` rows and its plan, opens the preview and waits for its first page on the screen, then
 // pages through the list as a reader would. Prints the time to the first page and how much the
@@ -159,10 +134,9 @@ int measurePreview(int rows)
 
     QElapsedTimer timer;
     timer.start();
+    FirstPagePaintWatch firstPage;
     PrintPreviewWindow *preview = view.showPrintPreview();
-    PaintWatch watch(preview->pageView()->viewport());
-    while (!watch.painted)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    firstPage.wait();
     const double firstPageMs = timer.nsecsElapsed() / 1e6;
     const double afterFirstPage = residentMegabytes();
 

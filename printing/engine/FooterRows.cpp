@@ -4,7 +4,7 @@
 #include "printing/engine/PageFurniture.h"
 #include "printing/engine/PreviewTableLayout.h"
 #include "printing/engine/TableArithmetic.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/TableDataSource.h"
 #include "printing/job/PreviewJob.h"
 
 #include <cstdlib>
@@ -31,7 +31,7 @@ int jobPageHeight(TableDataSource &table, const printjob::PreviewJob &job)
     return height;
 }
 
-void formatFooterRow(TableDataSource &table, int row, const QString &text)
+void formatFooterRow(TableDataSource &table, int row, const QString &text, bool endsPage)
 {
     const CellBlock wholeRow{row, 1, 1, table.columnCount()};
     table.mergeCells(wholeRow);
@@ -39,7 +39,7 @@ void formatFooterRow(TableDataSource &table, int row, const QString &text)
     table.setAlignment(wholeRow, Alignment::TopCentre);
     table.setFontSize(wholeRow, FurnitureFontSize);
     table.removeLines(wholeRow, LineFlags::Left | LineFlags::Right | LineFlags::Bottom);
-    table.setRowEndsPage(row, true);
+    table.setRowEndsPage(row, endsPage);
 }
 
 } // namespace
@@ -119,10 +119,12 @@ void writeFooterRows(TableDataSource &table, const printjob::PreviewJob &job, in
     // Ascending, so each insertion leaves the footers before it where they are.
     for (const int row : rows)
         table.insertRow(row);
-    table.appendRows(1);
-    rows.push_back(table.rowCount());
     for (const int row : rows)
-        formatFooterRow(table, row, footer.text);
+        formatFooterRow(table, row, footer.text, true);
+    // The final footer only follows the table: ending its page too would push the remarks
+    // below it onto a page of their own.
+    table.appendRows(1);
+    formatFooterRow(table, table.rowCount(), footer.text, false);
 }
 
 } // namespace tallyport::engine

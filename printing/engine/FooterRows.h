@@ -17,8 +17,8 @@ namespace tallyport::engine {
 class TableDataSource;
 
 // Footer rows: one after each page's worth of data rows, and one after the last row of the
-// table. Each is merged across the table, holds the spread footer text, draws at most its top
-// edge, and ends its page.
+// table. Each is merged across the table, holds the spread footer text and draws at most its top
+// edge; those between the data rows end their page.
 
 // The height a page leaves for data rows once the three heading rows that repeat on every page
 // are taken off (A): the page height less the top and bottom margins, three times the title

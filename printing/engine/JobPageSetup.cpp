@@ -1,7 +1,7 @@
 #include "printing/engine/JobPageSetup.h"
 
 #include "platform/MessageBoxes.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/TableDataSource.h"
 #include "printing/job/PreviewJob.h"
 
 using namespace Qt::StringLiterals;

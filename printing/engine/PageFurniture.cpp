@@ -5,7 +5,7 @@
 #include "printing/engine/NumberText.h"
 #include "printing/engine/PreviewTableLayout.h"
 #include "printing/engine/TableArithmetic.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/TableDataSource.h"
 
 using namespace Qt::StringLiterals;
 

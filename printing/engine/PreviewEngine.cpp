@@ -5,8 +5,9 @@
 #include "printing/engine/PreviewProgressWindow.h"
 #include "printing/engine/PreviewTableBuild.h"
 #include "printing/engine/PrintedRows.h"
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/TableView.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/preview/SystemPrinter.h"
+#include "printing/engine/table/preview/TableView.h"
 #include "printing/job/ReportList.h"
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,7 @@ PreviewEngineSeams desktopPreviewEngineSeams()
     seams.windows = std::make_unique<platform::ApplicationWindowScan>();
     seams.pointer = std::make_unique<platform::ApplicationBusyPointer>();
     seams.preview = desktopPreviewSeams();
+    seams.printerPaper = defaultPrinterPaper();
     return seams;
 }
 
@@ -75,6 +77,7 @@ PreviewEngine::PreviewEngine(PreviewEngineSeams seams, QByteArray tableTemplate,
     , m_windows(std::move(seams.windows))
     , m_pointer(std::move(seams.pointer))
     , m_previewSeams(std::move(seams.preview))
+    , m_printerPaper(seams.printerPaper)
     , m_template(std::move(tableTemplate))
 {
     if (!m_previewSeams.messages)
@@ -111,7 +114,7 @@ void PreviewEngine::runPreviewJob(const printjob::PreviewJob &job,
     MessagesOverBusyPointer messages(*m_messages, *m_pointer);
 
     const PrintedRows rows(*job.sourceList, job.printColumns);
-    progress.replaceTable(m_previewSeams);
+    progress.replaceTable(m_previewSeams, m_printerPaper);
     GridDataSource &table = progress.table();
     table.setProviderName(TableDataSource::DefaultProviderName);
     if (!table.loadTable(m_template)) {

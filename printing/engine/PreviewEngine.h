@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/WindowScan.h"
-#include "printing/engine/table/PrintPreviewWindow.h"
-#include "printing/engine/table/TableTemplate.h"
+#include "printing/engine/table/preview/PrintPreviewWindow.h"
+#include "printing/engine/table/content/PaperSizes.h"
+#include "printing/engine/table/content/TableTemplate.h"
 #include "printing/job/PreviewJob.h"
 
 #include <QByteArray>
@@ -28,6 +29,8 @@ struct PreviewEngineSeams
     std::unique_ptr<platform::BusyPointer> pointer;
     // The preview window's own seams; its messages default to the engine's.
     PreviewSeams preview;
+    // The paper of the desktop's default printer: what "默认纸" prints on.
+    PaperSize printerPaper = FallbackPaper;
 };
 
 // Message boxes, the application's windows, its busy pointer and a real file dialog.
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<platform::WindowScan> m_windows;
     std::unique_ptr<platform::BusyPointer> m_pointer;
     PreviewSeams m_previewSeams;
+    PaperSize m_printerPaper;
     QByteArray m_template;
     std::unique_ptr<PreviewProgressWindow> m_progress;
     platform::WindowScan::WindowId m_previewWindow = 0;

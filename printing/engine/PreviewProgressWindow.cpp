@@ -1,7 +1,7 @@
 #include "printing/engine/PreviewProgressWindow.h"
 
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/TableView.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/preview/TableView.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,11 +38,12 @@ PreviewProgressWindow::PreviewProgressWindow(QWidget *parent)
     layout->addWidget(label);
 }
 
-void PreviewProgressWindow::replaceTable(const PreviewSeams &seams)
+void PreviewProgressWindow::replaceTable(const PreviewSeams &seams, const PaperSize &printerPaper)
 {
     delete m_view;
     delete m_table;
     m_table = new GridDataSource(this);
+    m_table->setPrinterDefaultPaper(printerPaper);
     m_view = new TableView(*m_table, this);
     m_view->setPreviewSeams(seams);
 }

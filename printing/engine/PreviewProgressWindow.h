@@ -6,6 +6,7 @@ namespace tallyport::engine {
 
 class GridDataSource;
 class TableView;
+struct PaperSize;
 struct PreviewSeams;
 
 // The small window that says a preview is being built. It also hosts the table the preview
@@ -24,7 +25,7 @@ public:
 
     // A new, empty table and view for a job, in place of the last job's. A preview opened on
     // the last table keeps its own pages; it does not turn into the new job's table.
-    void replaceTable(const PreviewSeams &seams);
+    void replaceTable(const PreviewSeams &seams, const PaperSize &printerPaper);
     GridDataSource &table() { return *m_table; }
     TableView &view() { return *m_view; }
 

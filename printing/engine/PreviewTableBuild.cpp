@@ -7,7 +7,7 @@
 #include "printing/engine/TableColumns.h"
 #include "printing/engine/TableStyle.h"
 #include "printing/engine/TotalsRow.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/TableDataSource.h"
 #include "printing/job/PreviewJob.h"
 
 #include <limits>

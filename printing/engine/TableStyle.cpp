@@ -1,7 +1,7 @@
 #include "printing/engine/TableStyle.h"
 
 #include "printing/engine/PreviewTableLayout.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/TableDataSource.h"
 
 namespace tallyport::engine {
 

@@ -2,7 +2,7 @@
 
 #include "printing/engine/NumberText.h"
 #include "printing/engine/PreviewTableLayout.h"
-#include "printing/engine/table/TableDataSource.h"
+#include "printing/engine/table/content/TableDataSource.h"
 #include "printing/job/PreviewJob.h"
 
 using namespace Qt::StringLiterals;

@@ -8,7 +8,7 @@
 #include "platform/ChineseUi.h"
 #include "printing/engine/PreviewEngine.h"
 #include "printing/engine/PreviewProgressWindow.h"
-#include "printing/engine/table/GridDataSource.h"
+#include "printing/engine/table/content/GridDataSource.h"
 
 #include <QAction>
 #include <QApplication>

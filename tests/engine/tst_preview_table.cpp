@@ -6,9 +6,10 @@
 
 #include "printing/engine/PrintedRows.h"
 #include "printing/engine/PreviewTableBuild.h"
-#include "printing/engine/table/GridDataSource.h"
-#include "printing/engine/table/TableTemplate.h"
-#include "printing/engine/table/TableView.h"
+#include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/content/TableTemplate.h"
+#include "printing/engine/table/layout/PagePlan.h"
+#include "printing/engine/table/preview/TableView.h"
 #include "printing/job/PreviewJob.h"
 
 #include <QTest>
@@ -480,7 +481,7 @@ void PreviewTableTest::footersFollowEachPageOfFixedRowsAndEndTheirPage()
     int dataRow = 0;
     for (int r = 4; r <= table.rowCount(); ++r) {
         const bool footer = footers.contains(r);
-        QCOMPARE(table.rowEndsPage(r), footer);
+        QCOMPARE(table.rowEndsPage(r), footer && r != table.rowCount());
         if (!footer) {
             QCOMPARE(table.cellText(r, 1), list.rows[std::size_t(dataRow++)][0]);
             continue;
@@ -499,6 +500,18 @@ void PreviewTableTest::footersFollowEachPageOfFixedRowsAndEndTheirPage()
     QCOMPARE(table.cellText(13, 1), list.rows[9][0]); // data row 10 before the first footer
     QCOMPARE(table.cellText(24, 1), list.rows[19][0]);
     QCOMPARE(table.cellText(30, 1), list.rows[24][0]);
+
+    // As laid out: pages of 10, 10 and 5 data rows under the three heading rows, each page's
+    // footer at its foot.
+    const std::shared_ptr<const PagePlan> plan = built.view.pagePlan();
+    const QList<QList<int>> pageRows{{4, 13, 14}, {15, 24, 25}, {26, 30, 31}};
+    QCOMPARE(plan->pageCount(), 3);
+    for (int p = 0; p < 3; ++p) {
+        const std::vector<PlacedRow> &rows = plan->pages[std::size_t(p)].rows;
+        QCOMPARE(int(rows.size()), 3 + pageRows[p][2] - pageRows[p][0] + 1);
+        QCOMPARE(rows[3].row, pageRows[p][0]);
+        QCOMPARE(rows.back().row, pageRows[p][2]);
+    }
 }
 
 void PreviewTableTest::automaticFootersAreCountedOnTheJobsPaper_data()
@@ -527,8 +540,10 @@ void PreviewTableTest::automaticFootersAreCountedOnTheJobsPaper()
     const int interval = firstFooter - 3;
     QList<int> footers;
     for (int r = 1; r <= built.table.rowCount(); ++r) {
-        if (built.table.rowEndsPage(r))
+        if (built.table.cellText(r, 1) == u"第一联"_s) {
             footers.append(r);
+            QCOMPARE(built.table.rowEndsPage(r), r != built.table.rowCount());
+        }
     }
     QVERIFY(footers.size() > 2);
     QCOMPARE(footers.front(), firstFooter);
@@ -536,6 +551,14 @@ void PreviewTableTest::automaticFootersAreCountedOnTheJobsPaper()
         QCOMPARE(footers[k] - footers[k - 1], interval);
     QCOMPARE(footers.back(), built.table.rowCount());
     QCOMPARE(built.table.rowCount(), 3 + 120 + int(footers.size()));
+
+    // On the job's paper each page holds interval - 1 data rows and closes with its footer.
+    const std::shared_ptr<const PagePlan> plan = built.view.pagePlan();
+    for (int p = 0; p + 1 < plan->pageCount(); ++p) {
+        const std::vector<PlacedRow> &rows = plan->pages[std::size_t(p)].rows;
+        QCOMPARE(int(rows.size()) - 3, interval);
+        QCOMPARE(rows.back().row, footers[p]);
+    }
 }
 
 void PreviewTableTest::noFooterPartsNoFooterRows()
