@@ -37,6 +37,7 @@ public:
         m_fonts = new QFontDialog(current.font, this);
         m_fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
         m_fonts->setWindowFlags(Qt::Widget);
+        m_fonts->setSizeGripEnabled(false);
         // Return and Escape inside the embedded controls end the embedded dialog: let them end
         // this one, or the controls would vanish from it.
         connect(m_fonts, &QDialog::accepted, this, &QDialog::accept);

@@ -1,3 +1,5 @@
+#include "CheckExpressionByTheLetter.h"
+
 #include "printing/formula/CustomColumn.h"
 #include "printing/formula/FormulaText.h"
 
@@ -6,44 +8,6 @@
 
 using namespace Qt::StringLiterals;
 using namespace tallyport::formula;
-
-namespace {
-
-bool sameLatinFolded(QStringView a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0; // the test alphabet's only letters are a and A
-}
-
-// The check expression built exactly as the rule reads: take the piece from the first "[" to the
-// first "]", replace all of its occurrences by " 5", start again. Slow, and plainly right.
-std::optional<QString> checkExpressionByTheLetter(QString text)
-{
-    for (;;) {
-        const qsizetype open = text.indexOf(u'[');
-        if (open < 0)
-            return text;
-        const qsizetype close = text.indexOf(u']');
-        if (close < open)
-            return std::nullopt;
-        const QString piece = text.sliced(open, close - open + 1);
-        QString replaced;
-        qsizetype from = 0;
-        for (qsizetype at = 0; at + piece.size() <= text.size();) {
-            if (sameLatinFolded(QStringView(text).sliced(at, piece.size()), piece)) {
-                replaced += QStringView(text).sliced(from, at - from);
-                replaced += u" 5";
-                at += piece.size();
-                from = at;
-            } else {
-                ++at;
-            }
-        }
-        replaced += QStringView(text).sliced(from);
-        text = replaced;
-    }
-}
-
-} // namespace
 
 class FormulaLanguageTest : public QObject
 {
