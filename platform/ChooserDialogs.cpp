@@ -70,7 +70,7 @@ public:
         layout->addWidget(buttons);
     }
 
-    FontChoice choice() const { return {m_fonts->currentFont(), m_colour}; }
+    FontChoice choice() const { return { m_fonts->currentFont(), m_colour }; }
 
 private:
     QFontDialog *m_fonts = nullptr;

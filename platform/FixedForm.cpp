@@ -13,7 +13,8 @@ namespace tallyport::platform {
 
 namespace {
 
-template<typename Widget> Widget *widenedToHint(Widget *widget)
+template<typename Widget>
+Widget *widenedToHint(Widget *widget)
 {
     const int needed = widget->sizeHint().width();
     if (needed > widget->width())
@@ -22,8 +23,7 @@ template<typename Widget> Widget *widenedToHint(Widget *widget)
 }
 
 template<typename Button>
-Button *placeCaptioned(QWidget *parent, const QString &name, const QString &caption,
-                       QRect geometry)
+Button *placeCaptioned(QWidget *parent, const QString &name, const QString &caption, QRect geometry)
 {
     auto *button = placeControl<Button>(parent, name, geometry);
     button->setText(caption);

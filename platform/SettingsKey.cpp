@@ -22,18 +22,16 @@ std::unique_ptr<QSettings> typedFileKey(const QString &keyPath, const QString &f
 
 SettingsKey::SettingsKey(const QString &keyPath)
 #ifdef Q_OS_WIN
-    : m_settings(std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\"_s + keyPath,
-                                             QSettings::NativeFormat))
+    : m_settings(
+        std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\"_s + keyPath, QSettings::NativeFormat))
 #else
     : m_settings(typedFileKey(keyPath, userSettingsFilePath()))
 #endif
-{
-}
+{ }
 
 SettingsKey::SettingsKey(const QString &keyPath, const QString &filePath)
     : m_settings(typedFileKey(keyPath, filePath))
-{
-}
+{ }
 
 SettingsKey::~SettingsKey() = default;
 

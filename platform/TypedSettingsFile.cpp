@@ -90,21 +90,20 @@ std::optional<std::pair<QString, QVariant>> readValueLine(QStringView line)
     line = line.sliced(1);
     if (line.startsWith(IntegerPrefix)) {
         if (const auto value = integerFromHex(line.sliced(IntegerPrefix.size())))
-            return std::pair{*name, QVariant(int(*value))};
+            return std::pair { *name, QVariant(int(*value)) };
         return std::nullopt;
     }
     const std::optional<QString> text = takeQuoted(line);
     if (!text || !line.isEmpty())
         return std::nullopt;
-    return std::pair{*name, QVariant(*text)};
+    return std::pair { *name, QVariant(*text) };
 }
 
 QString valueLine(const QString &name, const QVariant &value)
 {
     if (value.typeId() == QMetaType::Int) {
         const auto bits = static_cast<quint32>(value.toInt());
-        return quoted(name) + u'=' + IntegerPrefix
-            + u"%1"_s.arg(bits, 8, 16, QLatin1Char('0'));
+        return quoted(name) + u'=' + IntegerPrefix + u"%1"_s.arg(bits, 8, 16, QLatin1Char('0'));
     }
     return quoted(name) + u'=' + quoted(value.toString());
 }

@@ -35,8 +35,8 @@ void ColourPicker::paintEvent(QPaintEvent *event)
     if (!isEnabled())
         shown.setAlpha(90);
     painter.fillRect(swatch, shown);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::WindowText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawRect(swatch);
 }
 

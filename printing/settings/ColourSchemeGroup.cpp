@@ -16,8 +16,8 @@ namespace tallyport::printsettings {
 
 namespace {
 
-ColourPicker *placePicker(platform::ChooserDialogs &choosers, QWidget *parent,
-                          const QString &name, QRect geometry)
+ColourPicker *placePicker(platform::ChooserDialogs &choosers, QWidget *parent, const QString &name,
+                          QRect geometry)
 {
     auto *picker = new ColourPicker(choosers, parent);
     picker->setObjectName(name);
@@ -58,7 +58,8 @@ ColourSchemeGroup::ColourSchemeGroup(platform::ChooserDialogs &choosers, QWidget
 
     connect(默认色, &QCheckBox::clicked, this, &ColourSchemeGroup::defaultColoursClicked);
     connect(自配色, &QCheckBox::clicked, this, &ColourSchemeGroup::builtInColoursClicked);
-    connect(自定义行, &QCheckBox::clicked, this, [this] { customSchemeClicked(CustomScheme::ByRows); });
+    connect(自定义行, &QCheckBox::clicked, this,
+            [this] { customSchemeClicked(CustomScheme::ByRows); });
     connect(自定义列, &QCheckBox::clicked, this,
             [this] { customSchemeClicked(CustomScheme::ByColumns); });
 }

@@ -40,8 +40,7 @@ printjob::ColumnAlignment columnAlignmentOf(Qt::Alignment alignment)
 
 ItemViewReportList::ItemViewReportList(QAbstractItemView *view)
     : m_view(view)
-{
-}
+{ }
 
 void ItemViewReportList::setView(QAbstractItemView *view)
 {
@@ -120,10 +119,12 @@ int ItemViewReportList::columnWidth(int column) const
 
 printjob::ColumnAlignment ItemViewReportList::columnAlignment(int column) const
 {
-    std::optional<Qt::Alignment> alignment = alignmentOf(index(0, column).data(Qt::TextAlignmentRole));
+    std::optional<Qt::Alignment> alignment
+        = alignmentOf(index(0, column).data(Qt::TextAlignmentRole));
     if (!alignment) {
         if (const QAbstractItemModel *const items = model())
-            alignment = alignmentOf(items->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole));
+            alignment
+                = alignmentOf(items->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole));
     }
     return columnAlignmentOf(alignment.value_or(Qt::AlignLeft));
 }

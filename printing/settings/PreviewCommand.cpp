@@ -138,8 +138,7 @@ PrintSettings rememberedSettings(const PrintChoices &choices)
     return settings;
 }
 
-printjob::PreviewJob makePreviewJob(const PrintChoices &choices,
-                                    const printjob::ReportList &source,
+printjob::PreviewJob makePreviewJob(const PrintChoices &choices, const printjob::ReportList &source,
                                     const formula::CustomColumnList &customColumns)
 {
     printjob::PreviewJob job;

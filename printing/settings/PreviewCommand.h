@@ -78,8 +78,7 @@ PrintSettings rememberedSettings(const PrintChoices &choices);
 
 // The job for choices that passed both checks. It refers to the source list and copies the
 // formula columns as they are now.
-printjob::PreviewJob makePreviewJob(const PrintChoices &choices,
-                                    const printjob::ReportList &source,
+printjob::PreviewJob makePreviewJob(const PrintChoices &choices, const printjob::ReportList &source,
                                     const formula::CustomColumnList &customColumns);
 
 } // namespace tallyport::printsettings

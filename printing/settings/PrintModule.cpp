@@ -8,8 +8,7 @@ namespace tallyport::printsettings {
 
 PrintModule::PrintModule(PrintSettingsSeams seams)
     : m_seams(std::move(seams))
-{
-}
+{ }
 
 PrintModule::~PrintModule()
 {

@@ -162,8 +162,8 @@ void PrintSettingsDialog::buildBasicPage(QWidget *page, QPoint origin)
     placeLabel(paper, u"标签7"_s, u"纸张:"_s, { 22, 22, 29, 16 });
     纸张 = placeControl<QComboBox>(paper, u"纸张"_s, { 52, 20, 136, 20 });
     纸张->addItems({ u"默认纸"_s, u"A3纸(297x420毫米)"_s, u"A4纸(210x297毫米)"_s,
-                   u"A5纸(148x210毫米)"_s, u"B4纸(250x354毫米)"_s, u"B5纸(182x257毫米)"_s,
-                   u"四开(215x275毫米)"_s, u"十六开(146x215毫米)"_s, u"三十二开(97x151毫米)"_s });
+                     u"A5纸(148x210毫米)"_s, u"B4纸(250x354毫米)"_s, u"B5纸(182x257毫米)"_s,
+                     u"四开(215x275毫米)"_s, u"十六开(146x215毫米)"_s, u"三十二开(97x151毫米)"_s });
     纸张->setCurrentIndex(-1);
     纸张方向0 = placeRadioButton(paper, u"纸张方向0"_s, u"纵向"_s, { 52, 47, 46, 16 });
     纸张方向1 = placeRadioButton(paper, u"纸张方向1"_s, u"横向"_s, { 108, 47, 47, 16 });
@@ -178,8 +178,8 @@ void PrintSettingsDialog::buildBasicPage(QWidget *page, QPoint origin)
 
     placeLabel(page, u"标签6"_s, u"页号位置:"_s, at(23, 244, 53, 16));
     页号位置 = placeControl<QComboBox>(page, u"页号位置"_s, at(80, 241, 79, 20));
-    页号位置->addItems({ u"无页号"_s, u"上左"_s, u"上中"_s, u"上右"_s, u"下左"_s, u"下中"_s,
-                       u"下右"_s });
+    页号位置->addItems(
+        { u"无页号"_s, u"上左"_s, u"上中"_s, u"上右"_s, u"下左"_s, u"下中"_s, u"下右"_s });
     页号位置->setCurrentIndex(-1);
     placeLabel(page, u"标签4"_s, u"每页行数:"_s, at(168, 244, 51, 16));
     行数 = placeIntegerBox(page, u"行数"_s, QString(), at(227, 243, 29, 16));
@@ -196,8 +196,8 @@ void PrintSettingsDialog::buildBasicPage(QWidget *page, QPoint origin)
 
 void PrintSettingsDialog::buildRowsAndColumnsPage(QWidget *page, QPoint origin)
 {
-    auto *printColumns = placeControl<QGroupBox>(page, u"分组框5"_s,
-                                                 onPage(origin, 5, 29, 118, 265));
+    auto *printColumns
+        = placeControl<QGroupBox>(page, u"分组框5"_s, onPage(origin, 5, 29, 118, 265));
     printColumns->setTitle(u"打印列:"_s);
     打印列全选 = placeCheckBox(printColumns, u"打印列全选"_s, u"全选"_s, { 8, 20, 47, 14 });
     显示列表框 = placeCheckedList(printColumns, u"显示列表框"_s, { 8, 40, 102, 189 });
@@ -220,10 +220,9 @@ void PrintSettingsDialog::buildTotalsAndColoursPage(QWidget *page, QPoint origin
     placeLabel(totals, u"标签8"_s, u"保留位数:"_s, { 87, 113, 53, 12 });
     统计行保留位数 = placeIntegerBox(totals, u"统计行保留位数"_s, u"2"_s, { 141, 111, 23, 16 });
     placeLabel(totals, u"标签24"_s, u"( -3至3 )"_s, { 167, 112, 57, 14 });
-    统计千分符选择框 = placeCheckBox(totals, u"统计千分符选择框"_s, u"千分位分隔"_s,
-                                     { 241, 112, 80, 14 });
-    for (QWidget *statistics : std::initializer_list<QWidget *> { 统计列全选, 统计列表框, 统计行保留位数 })
-        statistics->setEnabled(false);
+    统计千分符选择框
+        = placeCheckBox(totals, u"统计千分符选择框"_s, u"千分位分隔"_s, { 241, 112, 80, 14 });
+    enableStatisticsColumns(false);
 
     分组框4 = new ColourSchemeGroup(m_seams.choosers, page);
     分组框4->setGeometry(onPage(origin, 11, 174, 358, 120));
@@ -249,12 +248,7 @@ void PrintSettingsDialog::connectBehaviours()
     connect(打印列全选, &QCheckBox::clicked, this, &PrintSettingsDialog::selectAllPrintColumns);
     connect(统计列全选, &QCheckBox::clicked, this,
             &PrintSettingsDialog::selectAllStatisticsColumns);
-    // Only the statistics row sums chosen columns; the other two modes leave the list and its
-    // settings as they are, disabled.
-    connect(打统计, &QRadioButton::toggled, this, [this](bool statistics) {
-        for (QWidget *control : std::initializer_list<QWidget *> { 统计行保留位数, 统计列全选, 统计列表框 })
-            control->setEnabled(statistics);
-    });
+    connect(打统计, &QRadioButton::toggled, this, &PrintSettingsDialog::enableStatisticsColumns);
     connect(选择夹1, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == int(DialogPage::TotalsAndColours))
             RebuildStatisticsList();
@@ -335,6 +329,15 @@ void PrintSettingsDialog::RebuildStatisticsList()
         setAllChecked(统计列表框, true);
 }
 
+// Only the statistics row sums chosen columns; the other two modes leave the list and its
+// settings as they are, disabled.
+void PrintSettingsDialog::enableStatisticsColumns(bool enabled)
+{
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { 统计列全选, 统计列表框, 统计行保留位数 })
+        control->setEnabled(enabled);
+}
+
 void PrintSettingsDialog::selectAllPrintColumns(bool checked)
 {
     setAllChecked(显示列表框, checked);
@@ -352,14 +355,16 @@ void PrintSettingsDialog::selectAllStatisticsColumns(bool checked)
 
 void PrintSettingsDialog::removeStatisticsColumn(const QString &title)
 {
-    const QList<QListWidgetItem *> matching = 统计列表框->findItems(title, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QList<QListWidgetItem *> matching
+        = 统计列表框->findItems(title, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!matching.isEmpty())
         delete matching.first();
 }
 
 void PrintSettingsDialog::chooseTitleFont()
 {
-    if (const std::optional<platform::FontChoice> chosen = m_seams.choosers.chooseFont(m_titleFont, this))
+    if (const std::optional<platform::FontChoice> chosen
+        = m_seams.choosers.chooseFont(m_titleFont, this))
         m_titleFont = *chosen;
 }
 

@@ -64,6 +64,7 @@ private:
     void runCreationStep();
     bool isPrintPreviewOnTop() const;
 
+    void enableStatisticsColumns(bool enabled);
     void selectAllPrintColumns(bool checked);
     void selectAllStatisticsColumns(bool checked);
     void removeStatisticsColumn(const QString &title);

@@ -24,9 +24,12 @@ using namespace tallyport;
 namespace {
 
 const QString Password = u"3141590"_s;
-const store::ShipmentRecord Tea{0, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s, u"2010年3月9日"_s};
-const store::ShipmentRecord Pot{0, u"茶壶 大号"_s, u"买家乙"_s, u"圆通快递"_s, u"YT200"_s, u"2011年1月5日"_s};
-const store::ShipmentRecord Mug{0, u"马克杯"_s, u"买家丙"_s, u"Ems快递"_s, u"EE300"_s, u"2011年3月1日"_s};
+const store::ShipmentRecord Tea { 0,          u"茶杯"_s,        u"买家甲"_s, u"顺丰快递"_s,
+                                  u"SF100"_s, u"2010年3月9日"_s };
+const store::ShipmentRecord Pot { 0,          u"茶壶 大号"_s,   u"买家乙"_s, u"圆通快递"_s,
+                                  u"YT200"_s, u"2011年1月5日"_s };
+const store::ShipmentRecord Mug { 0,          u"马克杯"_s,      u"买家丙"_s, u"Ems快递"_s,
+                                  u"EE300"_s, u"2011年3月1日"_s };
 
 } // namespace
 
@@ -52,7 +55,8 @@ class MainWindowPrintTest : public QObject
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     }
-    template<typename T> T *control(const QString &name) const
+    template<typename T>
+    T *control(const QString &name) const
     {
         auto *found = m_window->findChild<T *>(name);
         if (!found)

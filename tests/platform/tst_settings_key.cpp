@@ -70,18 +70,21 @@ private slots:
     void aHandEditedFileReadsWhatItCan()
     {
         const QString path = m_dir.filePath(u"edited.reg"_s);
-        writeAll(path,
-                 "\xEF\xBB\xBF; edited by hand\r\n"
-                 "\"outside\"=\"not in the key\"\r\n"
-                 "[software\\\xE6\x89\x93\xE5\x8D\xB0\xE8\xAE\xBE\xE7\xBD\xAE]\r\n"
-                 "  \"ID\"=dword:1  \r\n"
-                 "\"\xE7\xBA\xB8\xE5\xBC\xA0\"=2\n"                   // 纸张: no type
-                 "\"\xE9\xA1\xB5\xE5\x8F\xB7\xE4\xBD\x8D\xE7\xBD\xAE\"=dword:123456789\n" // 页号位置: 9 digits
-                 "\"\xE6\xA0\x87\xE9\xA2\x98\"=\"no end\n"              // 标题: unclosed
-                 "\"\xE9\xA1\xB5\xE7\x9C\x89\"=\"bad \\q escape\"\n"    // 页眉: unknown escape
-                 "\"\xE9\xA1\xB5\xE8\x84\x9A\"=\"\xFF\xFE broken\"\n"   // 页脚: not UTF-8
-                 "\"\xE5\xAD\x97\xE4\xBD\x93\xE5\xA4\xA7\xE5\xB0\x8F\"=dword:0000001e\n" // 字体大小 as a number
-                 "\"\xE5\xA4\x87\xE6\xB3\xA8\"=\"a, b; c\"\n");         // 备注: commas stay a text
+        writeAll(
+            path,
+            "\xEF\xBB\xBF; edited by hand\r\n"
+            "\"outside\"=\"not in the key\"\r\n"
+            "[software\\\xE6\x89\x93\xE5\x8D\xB0\xE8\xAE\xBE\xE7\xBD\xAE]\r\n"
+            "  \"ID\"=dword:1  \r\n"
+            "\"\xE7\xBA\xB8\xE5\xBC\xA0\"=2\n" // 纸张: no type
+            "\"\xE9\xA1\xB5\xE5\x8F\xB7\xE4\xBD\x8D\xE7\xBD\xAE\"=dword:123456789\n" // 页号位置: 9
+                                                                                     // digits
+            "\"\xE6\xA0\x87\xE9\xA2\x98\"=\"no end\n" // 标题: unclosed
+            "\"\xE9\xA1\xB5\xE7\x9C\x89\"=\"bad \\q escape\"\n" // 页眉: unknown escape
+            "\"\xE9\xA1\xB5\xE8\x84\x9A\"=\"\xFF\xFE broken\"\n" // 页脚: not UTF-8
+            "\"\xE5\xAD\x97\xE4\xBD\x93\xE5\xA4\xA7\xE5\xB0\x8F\"=dword:0000001e\n" // 字体大小 as a
+                                                                                    // number
+            "\"\xE5\xA4\x87\xE6\xB3\xA8\"=\"a, b; c\"\n"); // 备注: commas stay a text
         const SettingsKey key(KeyPath, path);
         QCOMPARE(key.integer(u"ID"_s), std::optional<qint32>(1));
         QCOMPARE(key.integer(u"纸张"_s), std::nullopt);

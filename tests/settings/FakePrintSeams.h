@@ -59,7 +59,8 @@ public:
     }
 
 private:
-    template<typename T> static std::optional<T> next(std::deque<T> &script)
+    template<typename T>
+    static std::optional<T> next(std::deque<T> &script)
     {
         if (script.empty())
             return std::nullopt;
@@ -95,7 +96,11 @@ struct FakePrintSeams
 
     tallyport::printsettings::PrintSettingsSeams seams()
     {
-        return { messages, windows, choosers, *storedSettings, customColumns,
+        return { messages,
+                 windows,
+                 choosers,
+                 *storedSettings,
+                 customColumns,
                  [this](const tallyport::printjob::PreviewJob &job,
                         tallyport::printjob::PrintSettingsWindow &dialog) {
                      jobs.push_back(job);

@@ -52,7 +52,8 @@ struct PrintDialogFixture
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    template<typename T> T *control(const QString &name) const
+    template<typename T>
+    T *control(const QString &name) const
     {
         T *found = dialog() ? dialog()->findChild<T *>(name) : nullptr;
         if (!found)

@@ -40,7 +40,8 @@ class FormulaColumnsTest : public QObject
 
     std::unique_ptr<PrintDialogFixture> m_fixture;
 
-    template<typename T> T *control(const QString &name) const
+    template<typename T>
+    T *control(const QString &name) const
     {
         return m_fixture->control<T>(name);
     }
@@ -49,7 +50,8 @@ class FormulaColumnsTest : public QObject
     {
         QStringList texts;
         for (int row = 0; row < formulaList()->topLevelItemCount(); ++row)
-            texts << formulaList()->topLevelItem(row)->text(0) + u'=' + formulaList()->topLevelItem(row)->text(1);
+            texts << formulaList()->topLevelItem(row)->text(0) + u'='
+                    + formulaList()->topLevelItem(row)->text(1);
         return texts;
     }
     QStringList listed() const
@@ -59,7 +61,8 @@ class FormulaColumnsTest : public QObject
             texts << column.title + u'=' + column.formula;
         return texts;
     }
-    template<typename Dialog> Dialog *openedDialog() const
+    template<typename Dialog>
+    Dialog *openedDialog() const
     {
         auto *dialog = m_fixture->dialog()->findChild<Dialog *>();
         if (!dialog)
@@ -74,10 +77,7 @@ class FormulaColumnsTest : public QObject
             qFatal("refused");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void selectRow(int row)
-    {
-        formulaList()->setCurrentItem(formulaList()->topLevelItem(row));
-    }
+    void selectRow(int row) { formulaList()->setCurrentItem(formulaList()->topLevelItem(row)); }
 
 private slots:
     void initTestCase() { platform::setUpChineseUi(*qApp); }
@@ -123,14 +123,14 @@ private slots:
         QTest::addColumn<int>("flags");
         QTest::newRow("no title") << QString() << u"1+2"_s << u"自定义列标题或者公式填写错误！"_s
                                   << u"提示"_s << 16;
-        QTest::newRow("no formula, taken title") << u"编号"_s << QString()
-                                                 << u"自定义列标题或者公式填写错误！"_s << u"提示"_s << 16;
+        QTest::newRow("no formula, taken title")
+            << u"编号"_s << QString() << u"自定义列标题或者公式填写错误！"_s << u"提示"_s << 16;
         QTest::newRow("references without operator, taken title")
             << u"编号"_s << u"[商品名称][快递公司]"_s << u"公式设置有误！"_s << u"提示"_s << 64;
-        QTest::newRow("title of an unticked column") << u"编号"_s << u"[快递公司]*2"_s
-                                                     << u"存在同名列！"_s << u"错误"_s << 16;
-        QTest::newRow("blank title, unknown heading") << u" "_s << u"[不存在]*2"_s << QString()
-                                                      << QString() << 0;
+        QTest::newRow("title of an unticked column")
+            << u"编号"_s << u"[快递公司]*2"_s << u"存在同名列！"_s << u"错误"_s << 16;
+        QTest::newRow("blank title, unknown heading")
+            << u" "_s << u"[不存在]*2"_s << QString() << QString() << 0;
     }
     void addRefusesInOrder()
     {
@@ -244,7 +244,8 @@ private slots:
         control<QAction>(u"删除"_s)->trigger();
         QCOMPARE(rows(), (QStringList { u"金额=1+2"_s, u"运费=4"_s }));
         QCOMPARE(listed(), rows());
-        QCOMPARE(itemTexts(statistics), (QStringList { u"商品名称"_s, u"快递公司"_s, u"金额"_s, u"运费"_s }));
+        QCOMPARE(itemTexts(statistics),
+                 (QStringList { u"商品名称"_s, u"快递公司"_s, u"金额"_s, u"运费"_s }));
         QCOMPARE(itemTexts(statistics, true), (QStringList { u"商品名称"_s, u"运费"_s }));
     }
 

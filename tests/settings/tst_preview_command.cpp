@@ -25,7 +25,8 @@ class PreviewCommandTest : public QObject
 
     std::unique_ptr<PrintDialogFixture> m_fixture;
 
-    template<typename T> T *control(const QString &name) const
+    template<typename T>
+    T *control(const QString &name) const
     {
         return m_fixture->control<T>(name);
     }
@@ -80,29 +81,28 @@ private slots:
             << u"4"_s << u"2"_s << QString() << QString() << one << true << totalsRange << 64 << 2
             << u"统计行保留位数"_s << false;
         QTest::newRow("totals decimals 9, even without a statistics row")
-            << u"9"_s << u"2"_s << QString() << QString() << one << false << totalsRange << 64
-            << 2 << u"统计行保留位数"_s << false;
+            << u"9"_s << u"2"_s << QString() << QString() << one << false << totalsRange << 64 << 2
+            << u"统计行保留位数"_s << false;
         QTest::newRow("both decimals wrong: totals first")
             << u"-4"_s << u"10"_s << u"a|b|c|d"_s << QString() << QStringList() << false
             << totalsRange << 64 << 2 << u"统计行保留位数"_s << false;
-        QTest::newRow("formula decimals -4") << u"3"_s << u"-4"_s << QString() << QString() << one
-                                             << false << formulaRange << 64 << 1
-                                             << u"新增列保留位数"_s << false;
+        QTest::newRow("formula decimals -4")
+            << u"3"_s << u"-4"_s << QString() << QString() << one << false << formulaRange << 64
+            << 1 << u"新增列保留位数"_s << false;
         QTest::newRow("three bars in the header")
-            << u"-3"_s << u"0"_s << u"左||右|"_s << u"a|b|c|d"_s << one << false << headerBars
-            << 64 << 0 << u"页眉"_s << false;
-        QTest::newRow("three bars in the footer") << u""_s << u"-"_s << u"左|中|右"_s
-                                                  << u"|||"_s << one << false << footerBars << 64
-                                                  << 0 << u"页脚"_s << false;
+            << u"-3"_s << u"0"_s << u"左||右|"_s << u"a|b|c|d"_s << one << false << headerBars << 64
+            << 0 << u"页眉"_s << false;
+        QTest::newRow("three bars in the footer")
+            << u""_s << u"-"_s << u"左|中|右"_s << u"|||"_s << one << false << footerBars << 64 << 0
+            << u"页脚"_s << false;
         QTest::newRow("no print column, saved already")
             << u"2"_s << u"2"_s << u"左|中|右"_s << u"a|b"_s << QStringList() << true
             << u"没有选择要进行打印的列！"_s << 16 << 1 << QString() << true;
-        QTest::newRow("statistics without a column") << u"2"_s << u"2"_s << QString() << QString()
-                                                     << one << true << u"没有选择要进行统计的列！"_s
-                                                     << 16 << 2 << QString() << true;
+        QTest::newRow("statistics without a column")
+            << u"2"_s << u"2"_s << QString() << QString() << one << true
+            << u"没有选择要进行统计的列！"_s << 16 << 2 << QString() << true;
         QTest::newRow("in range at both ends") << u"-3"_s << u"3"_s << u"a|b|c"_s << u"a|"_s << one
-                                               << false << QString() << 0 << 0 << QString()
-                                               << true;
+                                               << false << QString() << 0 << 0 << QString() << true;
     }
     void checksRefuseInOrder()
     {
@@ -191,7 +191,8 @@ private slots:
     void everyChoiceReachesTheJob()
     {
         control<QLineEdit>(u"标题"_s)->setText(u"七月发货单"_s);
-        m_fixture->seams.choosers.fonts = { { QFont(u"黑体"_s, 9, QFont::Bold), QColor(255, 0, 1) } };
+        m_fixture->seams.choosers.fonts
+            = { { QFont(u"黑体"_s, 9, QFont::Bold), QColor(255, 0, 1) } };
         control<QPushButton>(u"字体"_s)->click();
         control<QLineEdit>(u"页眉"_s)->setText(u"店名|七月|第1页"_s);
         control<QLineEdit>(u"页脚"_s)->setText(u"经手人|"_s);

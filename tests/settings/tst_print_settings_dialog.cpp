@@ -36,7 +36,8 @@ class PrintSettingsDialogTest : public QObject
 
     std::unique_ptr<PrintDialogFixture> m_fixture;
 
-    template<typename T> T *control(const QString &name) const
+    template<typename T>
+    T *control(const QString &name) const
     {
         return m_fixture->control<T>(name);
     }
@@ -256,16 +257,17 @@ private slots:
         QTest::addColumn<QStringList>("storedTrue");
         QTest::addColumn<QStringList>("checked");
         QTest::addColumn<QStringList>("enabled");
-        QTest::newRow("default and custom rows")
-            << QStringList { u"默认色"_s, u"自定义行"_s } << QStringList { u"自定义行"_s } << RowPickers;
+        QTest::newRow("default and custom rows") << QStringList { u"默认色"_s, u"自定义行"_s }
+                                                 << QStringList { u"自定义行"_s } << RowPickers;
         QTest::newRow("built-in") << QStringList { u"自配色"_s } << QStringList { u"自配色"_s }
                                   << QStringList();
-        QTest::newRow("default wins over built-in")
-            << QStringList { u"默认色"_s, u"自配色"_s } << QStringList { u"默认色"_s } << QStringList();
-        QTest::newRow("rows win over columns")
-            << QStringList { u"自定义行"_s, u"自定义列"_s } << QStringList { u"自定义行"_s } << RowPickers;
+        QTest::newRow("default wins over built-in") << QStringList { u"默认色"_s, u"自配色"_s }
+                                                    << QStringList { u"默认色"_s } << QStringList();
+        QTest::newRow("rows win over columns") << QStringList { u"自定义行"_s, u"自定义列"_s }
+                                               << QStringList { u"自定义行"_s } << RowPickers;
         QTest::newRow("built-in and custom columns")
-            << QStringList { u"自配色"_s, u"自定义列"_s } << QStringList { u"自定义列"_s } << ColumnPickers;
+            << QStringList { u"自配色"_s, u"自定义列"_s } << QStringList { u"自定义列"_s }
+            << ColumnPickers;
         QTest::newRow("none") << QStringList() << QStringList() << QStringList();
     }
     void loadAppliesTheStoredColourSchemeInOrder()
@@ -306,8 +308,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("fontSize");
         QTest::addColumn<int>("paper");
-        QTest::newRow("noise") << QByteArray("\x00\xFF\x13[\"\"=dword:\n\"=\"\"", 17)
-                               << u"30"_s << -1;
+        QTest::newRow("noise") << QByteArray("\x00\xFF\x13[\"\"=dword:\n\"=\"\"", 17) << u"30"_s
+                               << -1;
         QTest::newRow("marker stored as a text")
             << QByteArray("[software\\\xE6\x89\x93\xE5\x8D\xB0\xE8\xAE\xBE\xE7\xBD\xAE]\n"
                           "\"ID\"=\"1\"\n")
@@ -365,10 +367,10 @@ private slots:
                                             << QStringList { u"默认色"_s } << QStringList();
         QTest::newRow("built-in after default") << QStringList { u"默认色"_s, u"自配色"_s }
                                                 << QStringList { u"自配色"_s } << QStringList();
-        QTest::newRow("default unticked") << QStringList { u"默认色"_s, u"默认色"_s }
-                                          << QStringList() << QStringList();
-        QTest::newRow("built-in unticked") << QStringList { u"自配色"_s, u"自配色"_s }
-                                           << QStringList() << QStringList();
+        QTest::newRow("default unticked")
+            << QStringList { u"默认色"_s, u"默认色"_s } << QStringList() << QStringList();
+        QTest::newRow("built-in unticked")
+            << QStringList { u"自配色"_s, u"自配色"_s } << QStringList() << QStringList();
     }
     void colourSchemeClicks()
     {

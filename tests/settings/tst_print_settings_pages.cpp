@@ -42,8 +42,8 @@ private slots:
     void everyPageShowsItsCaptionsWhole()
     {
         QStandardItemModel shipments(3, 6);
-        shipments.setHorizontalHeaderLabels(
-            { u"商品名称"_s, u"买家姓名"_s, u"快递公司"_s, u"快递编号"_s, u"发货时间"_s, u"编号"_s });
+        shipments.setHorizontalHeaderLabels({ u"商品名称"_s, u"买家姓名"_s, u"快递公司"_s,
+                                              u"快递编号"_s, u"发货时间"_s, u"编号"_s });
         QTreeView list;
         list.setModel(&shipments);
 
@@ -63,11 +63,14 @@ private slots:
 
             for (const QLabel *label : tabs->widget(page)->findChildren<QLabel *>()) {
                 if (!label->wordWrap())
-                    QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+                    QVERIFY2(label->sizeHint().width() <= label->width(),
+                             qPrintable(label->objectName()));
             }
-            for (const QAbstractButton *button : tabs->widget(page)->findChildren<QAbstractButton *>()) {
+            for (const QAbstractButton *button :
+                 tabs->widget(page)->findChildren<QAbstractButton *>()) {
                 if (!button->text().isEmpty())
-                    QVERIFY2(captionWidth(button) <= button->width(), qPrintable(button->objectName()));
+                    QVERIFY2(captionWidth(button) <= button->width(),
+                             qPrintable(button->objectName()));
             }
         }
     }

@@ -45,7 +45,8 @@ private slots:
         QListView icons;
         icons.setViewMode(QListView::IconMode);
         QListView plain;
-        for (QAbstractItemView *view : std::initializer_list<QAbstractItemView *> { &tree, &table, &icons, &plain })
+        for (QAbstractItemView *view :
+             std::initializer_list<QAbstractItemView *> { &tree, &table, &icons, &plain })
             view->setModel(&model);
         QVERIFY(ItemViewReportList(&tree).isReportView());
         QVERIFY(ItemViewReportList(&table).isReportView());

@@ -98,8 +98,7 @@ void FormulaDialog::confirm()
 AddFormulaDialog::AddFormulaDialog(FormulaDialogContext context, platform::MessageBoxes &messages,
                                    QWidget *parent)
     : FormulaDialog(u"公式设置"_s, std::move(context), messages, parent)
-{
-}
+{ }
 
 EditFormulaDialog::EditFormulaDialog(const CustomColumn &selected, FormulaDialogContext context,
                                      platform::MessageBoxes &messages, QWidget *parent)
