@@ -4,6 +4,7 @@
 #include "app/ShipmentListFill.h"
 #include "app/ShipmentListModel.h"
 #include "app/ShipmentTexts.h"
+#include "printing/settings/PrintModule.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,11 +59,13 @@ const QStringList &courierNames()
 } // namespace
 
 MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
-                       QString programDirectory, QWidget *parent)
+                       QString programDirectory, printsettings::PrintModule *printModule,
+                       QWidget *parent)
     : QMainWindow(parent)
     , m_settings(std::move(settings))
     , m_desktop(desktop)
     , m_programDirectory(std::move(programDirectory))
+    , m_printModule(printModule)
 {
     setWindowTitle(u"Tallyport v0.2 完全免费版"_s);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
@@ -173,9 +176,9 @@ void MainWindow::buildMenus()
 {
     QMenu *functions = menuBar()->addMenu(u"功能"_s);
     functions->setObjectName(u"功能"_s);
-    打印 = functions->addAction(u"打印"_s);
+    打印 = functions->addAction(u"打印"_s, this, &MainWindow::printList);
     打印->setObjectName(u"打印"_s);
-    打印->setEnabled(false); // the print module is not part of this build yet
+    打印->setEnabled(m_printModule != nullptr);
     functions->addSeparator();
     QAction *about = functions->addAction(u"关于"_s, this, &MainWindow::showAbout);
     about->setObjectName(u"关于"_s);
@@ -300,6 +303,15 @@ void MainWindow::copySelectedRecord()
     shown.trackingNumber = m_list->cellText(row, ShipmentListModel::TrackingNumber);
     shown.dispatchDate = m_list->cellText(row, ShipmentListModel::DispatchDate);
     m_desktop.clipboard.setText(copyLine(shown));
+}
+
+// The print module reads the list as it stands, so a print waits for a search to finish filling
+// it like every other command.
+void MainWindow::printList()
+{
+    if (m_fillInProgress || !m_printModule)
+        return;
+    m_printModule->openPrintSettings(超级列表框, {}, {}, {}, {});
 }
 
 void MainWindow::showAbout()

@@ -15,6 +15,10 @@ class QMenu;
 class QPushButton;
 class QTreeView;
 
+namespace tallyport::printsettings {
+class PrintModule;
+}
+
 namespace tallyport::app {
 
 class ShipmentListModel;
@@ -30,8 +34,10 @@ public:
     static constexpr int ClientHeight = 418;
     static inline const QString DatabaseFileName = QStringLiteral("server.mdb");
 
+    // Without a print module, "打印" stays disabled.
     MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
-               QString programDirectory, QWidget *parent = nullptr);
+               QString programDirectory, printsettings::PrintModule *printModule = nullptr,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Checks for and opens the database, prefills the date and loads the list. False when the
@@ -44,6 +50,7 @@ public:
     void runSearch();
     void deleteSelectedRecord();
     void copySelectedRecord();
+    void printList();
     void showAbout();
 
 protected:
@@ -61,6 +68,7 @@ private:
     platform::Desktop m_desktop;
     QString m_programDirectory;
     store::ShipmentStore m_store;
+    printsettings::PrintModule *m_printModule = nullptr;
     ShipmentListModel *m_list = nullptr;
     // A search lets window events run while it fills the list; commands that arrive then are
     // refused and a close waits until the fill is done, so two results never mix and the

@@ -1,6 +1,7 @@
 // Feeds a formula and one row of headings and cells, separated by byte 0x01 as
 // formula, heading, cell, heading, cell, ..., through the check and the row translation.
 #include "FuzzCheck.h"
+#include "tests/formula/CheckExpressionByTheLetter.h"
 
 #include "printing/formula/ArithmeticEvaluator.h"
 #include "printing/formula/FormulaText.h"
@@ -32,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(formula.contains(u'['));
     FUZZ_REQUIRE(CheckFormula(formula)
                  == (checkExpression && !EvaluateExpression(*checkExpression).isEmpty()));
+    // The rule run literally is slow on long formulas; short ones cover its every turn.
+    if (formula.size() <= 256)
+        FUZZ_REQUIRE(checkExpression == checkExpressionByTheLetter(formula));
 
     const QString rowExpression = MakeRowExpression(formula, headings, cells);
     if (headings.isEmpty() || !formula.contains(u'['))

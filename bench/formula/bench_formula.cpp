@@ -1,5 +1,6 @@
 // One formula column over 100,000 printed rows, as the preview engine fills it: row expression,
-// evaluation, reading the result and writing it with the column's rounding.
+// evaluation, reading the result and writing it with the column's rounding. Then the formula
+// check of the formula dialogs on formulas of 100,000 characters, as a long paste gives them.
 #include "printing/engine/NumberText.h"
 #include "printing/formula/ArithmeticEvaluator.h"
 #include "printing/formula/FormulaText.h"
@@ -53,6 +54,29 @@ double fillColumn(const QString &formula, const QList<QStringList> &rows, qsizet
     return double(best) / 1e6;
 }
 
+// About 100,000 characters of the given repeating part, numbered where it holds "%1".
+QString longFormula(const QString &part)
+{
+    QString formula;
+    for (int i = 0; formula.size() < 100000; ++i)
+        formula += (i == 0 ? QString() : u"+"_s) + part.arg(i);
+    return formula;
+}
+
+// Best of several checks, in milliseconds.
+double checkFormula(const QString &formula, qsizetype &checksum)
+{
+    qint64 best = -1;
+    for (int run = 0; run < Runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        checksum += formula::CheckFormula(formula) ? 1 : 0;
+        const qint64 elapsed = timer.nsecsElapsed();
+        best = best < 0 ? elapsed : std::min(best, elapsed);
+    }
+    return double(best) / 1e6;
+}
+
 } // namespace
 
 int main()
@@ -69,5 +93,13 @@ int main()
     std::printf("formula_column_100k_rows_text_cells: %.1f ms\n", textCells);
     std::printf("formula_column_100k_rows_no_reference: %.1f ms\n", noReference);
     std::printf("formula_column_per_row: %.0f ns\n", numeric * 1e6 / Rows);
+
+    // Every reference different, every reference the same, and brackets nested three deep.
+    const double distinct = checkFormula(longFormula(u"[第%1列]*2"_s), checksum);
+    const double repeated = checkFormula(longFormula(u"[单价]*(%1+[数量])"_s), checksum);
+    const double nested = checkFormula(longFormula(u"[[[单价]%1]]"_s), checksum);
+    std::printf("check_formula_100k_chars_distinct_references: %.2f ms\n", distinct);
+    std::printf("check_formula_100k_chars_repeated_references: %.2f ms\n", repeated);
+    std::printf("check_formula_100k_chars_nested_brackets: %.2f ms\n", nested);
     return checksum > 0 ? 0 : 1;
 }

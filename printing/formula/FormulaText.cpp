@@ -2,7 +2,9 @@
 
 #include "printing/formula/ArithmeticEvaluator.h"
 
+#include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace tallyport::formula {
@@ -26,30 +28,6 @@ bool equalIgnoringLatinCase(QStringView a, QStringView b)
             return false;
     }
     return true;
-}
-
-qsizetype indexOfIgnoringLatinCase(QStringView text, QStringView pattern, qsizetype from)
-{
-    for (qsizetype at = from; at + pattern.size() <= text.size(); ++at) {
-        if (equalIgnoringLatinCase(text.sliced(at, pattern.size()), pattern))
-            return at;
-    }
-    return -1;
-}
-
-QString replaceAllIgnoringLatinCase(QStringView text, QStringView pattern,
-                                    QStringView replacement)
-{
-    QString result;
-    result.reserve(text.size());
-    qsizetype from = 0;
-    for (qsizetype at; (at = indexOfIgnoringLatinCase(text, pattern, from)) >= 0;
-         from = at + pattern.size()) {
-        result += text.sliced(from, at - from);
-        result += replacement;
-    }
-    result += text.sliced(from);
-    return result;
 }
 
 // Whether "[" + heading + "]" stands in text at position at.
@@ -99,22 +77,168 @@ void splitAtReferences(QStringView formula, const Pieces &pieces, QStringView he
     }
 }
 
+// Builds the check expression in one walk over the formula.
+//
+// The check's rule is a loop: take the piece from the first "[" to the first "]" of the text,
+// replace every occurrence of it by " 5", start again until no "[" is left. Run literally, that
+// scans the whole text once per reference, which a long pasted formula makes slow. Every
+// occurrence of a piece ends at a "]" and holds no other "]", so the passes can be replayed from
+// left to right instead: at each "]", the earliest pass whose piece ends there takes it; when
+// none does, the "]" ends a new pass whose piece reaches back to the first "[" still standing.
+//
+// Pass j saw the text before any later pass had replaced anything, so its piece cannot reach
+// back over a replacement made by pass j or a later one: a "]" still stood there when pass j
+// ran. Pieces are looked up by a rolling hash of their text, Latin letters folded, and the one
+// taken is confirmed character by character.
+class CheckExpressionBuilder
+{
+public:
+    explicit CheckExpressionBuilder(qsizetype formulaLength)
+    {
+        // A replacement can make the text longer: "[]" becomes " 5".
+        m_text.reserve(formulaLength + formulaLength / 2 + 2);
+        m_prefix.reserve(m_text.capacity() + 1);
+        m_power.reserve(m_text.capacity() + 1);
+        m_prefix.push_back(0);
+        m_power.push_back(1);
+    }
+
+    void append(QChar c)
+    {
+        if (c == u'[')
+            m_openings.push_back({ m_text.size(), 0 });
+        m_text += c;
+        m_prefix.push_back(hashStep(m_prefix.back(), c));
+        if (m_power.size() < m_prefix.size())
+            m_power.push_back(multiply(m_power.back(), Base));
+    }
+
+    // A "]" of the formula.
+    void close()
+    {
+        if (const std::optional<Match> match = earliestPieceEndingHere()) {
+            replaceFrom(match->start, match->pass);
+        } else if (!m_passesOver && !m_openings.empty()) {
+            const qsizetype start = m_openings.front().position;
+            m_pieces.push_back(m_text.sliced(start));
+            const int pass = int(m_pieces.size());
+            m_passesByHash[hashOf(start)].push_back(pass);
+            replaceFrom(start, pass);
+        } else {
+            // No "[" stands before this "]": the loop has ended here, and the formula is
+            // malformed if a "[" is left anywhere after it. The passes made so far still
+            // replace their pieces further on, and no piece can reach back over this "]".
+            m_passesOver = true;
+            m_lostOpenings += qsizetype(m_openings.size());
+            m_openings.clear();
+            append(u']');
+        }
+    }
+
+    std::optional<QString> finish()
+    {
+        if (!m_openings.empty() || m_lostOpenings > 0)
+            return std::nullopt;
+        return m_text;
+    }
+
+private:
+    struct Opening
+    {
+        qsizetype position = 0;
+        // The latest pass among the replacements between this "[" and the next one.
+        int latestPassAfter = 0;
+    };
+    struct Match
+    {
+        qsizetype start = 0;
+        int pass = 0;
+    };
+
+    static constexpr quint64 Modulus = (quint64(1) << 61) - 1;
+    static constexpr quint64 Base = 1'000'003;
+
+    static quint64 multiply(quint64 a, quint64 b)
+    {
+        const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+        quint64 folded = quint64(product & Modulus) + quint64(product >> 61);
+        return folded >= Modulus ? folded - Modulus : folded;
+    }
+    static quint64 hashStep(quint64 hash, QChar c)
+    {
+        const quint64 sum = multiply(hash, Base) + foldLatin(c) + 1;
+        return sum >= Modulus ? sum - Modulus : sum;
+    }
+    // Of the text from start to its end.
+    quint64 hashOf(qsizetype start) const
+    {
+        const qsizetype end = m_text.size();
+        const quint64 head = multiply(m_prefix[size_t(start)], m_power[size_t(end - start)]);
+        const quint64 whole = m_prefix[size_t(end)];
+        return whole >= head ? whole - head : whole + Modulus - head;
+    }
+
+    std::optional<Match> earliestPieceEndingHere() const
+    {
+        std::optional<Match> best;
+        const int passCount = int(m_pieces.size());
+        int latestAfter = 0;
+        for (auto opening = m_openings.rbegin(); opening != m_openings.rend(); ++opening) {
+            latestAfter = std::max(latestAfter, opening->latestPassAfter);
+            // Only a pass later than every replacement it would reach over can match, and
+            // further left that bound only grows.
+            if (latestAfter >= passCount || (best && best->pass <= latestAfter + 1))
+                break;
+            const auto found = m_passesByHash.find(hashOf(opening->position));
+            if (found == m_passesByHash.end())
+                continue;
+            const std::vector<int> &passes = found->second;
+            const auto pass = std::upper_bound(passes.begin(), passes.end(), latestAfter);
+            if (pass == passes.end() || (best && *pass >= best->pass))
+                continue;
+            if (equalIgnoringLatinCase(QStringView(m_text).sliced(opening->position),
+                                       m_pieces[size_t(*pass - 1)]))
+                best = Match{ opening->position, *pass };
+        }
+        return best;
+    }
+
+    void replaceFrom(qsizetype start, int pass)
+    {
+        while (!m_openings.empty() && m_openings.back().position >= start)
+            m_openings.pop_back();
+        m_text.truncate(start);
+        m_prefix.resize(size_t(start) + 1);
+        append(u' ');
+        append(u'5');
+        if (!m_openings.empty())
+            m_openings.back().latestPassAfter = std::max(m_openings.back().latestPassAfter, pass);
+    }
+
+    QString m_text;
+    std::vector<quint64> m_prefix; // m_prefix[i]: hash of the first i characters of m_text
+    std::vector<quint64> m_power; // m_power[i]: Base to the power i
+    std::vector<Opening> m_openings; // every "[" of m_text a piece may still start at
+    std::vector<QString> m_pieces; // the piece of pass i, without its "]", at index i - 1
+    std::unordered_map<quint64, std::vector<int>> m_passesByHash;
+    bool m_passesOver = false;
+    qsizetype m_lostOpenings = 0;
+};
+
 } // namespace
 
 std::optional<QString> MakeCheckExpression(const QString &formula)
 {
-    QString text = formula;
-    for (;;) {
-        const qsizetype open = text.indexOf(u'[');
-        if (open < 0)
-            return text;
-        const qsizetype close = text.indexOf(u']');
-        if (close < open)
-            return std::nullopt;
-        // Each pass removes at least the first "[", so the loop ends.
-        const QString reference = text.sliced(open, close - open + 1);
-        text = replaceAllIgnoringLatinCase(text, reference, u" 5");
+    if (!formula.contains(u'['))
+        return formula;
+    CheckExpressionBuilder builder(formula.size());
+    for (const QChar c : formula) {
+        if (c == u']')
+            builder.close();
+        else
+            builder.append(c);
     }
+    return builder.finish();
 }
 
 bool CheckFormula(const QString &formula)

@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "ShipmentLogFile.h"
 
 #include "app/MainWindow.h"
 #include "app/ShipmentTexts.h"
@@ -45,19 +46,7 @@ class MainWindowTest : public QObject
 
     void createLog(const std::vector<store::ShipmentRecord> &records, int extra = 0)
     {
-        QVERIFY(store::createShipmentDatabase(databasePath(), Password));
-        store::SqlCipherDriver driver;
-        QVERIFY(driver.open(databasePath(), Password));
-        QVERIFY(driver.execute(u"begin"_s, {}));
-        const QString insert = u"insert into 发货数据库 (商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
-                               "values (?, ?, ?, ?, ?)"_s;
-        for (const auto &r : records)
-            QVERIFY(driver.execute(insert, {r.productName, r.buyerName, r.courier, r.trackingNumber,
-                                            r.dispatchDate}));
-        for (int i = 0; i < extra; ++i)
-            QVERIFY(driver.execute(insert, {u"批量%1"_s.arg(i), u"买家"_s, u"韵达快递"_s,
-                                            u"YD%1"_s.arg(i), u"2012年5月6日"_s}));
-        QVERIFY(driver.execute(u"commit"_s, {}));
+        writeShipmentLog(databasePath(), Password, records, extra);
     }
 
     bool startWindow(QString password = Password)

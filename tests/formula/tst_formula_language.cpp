@@ -1,6 +1,9 @@
+#include "CheckExpressionByTheLetter.h"
+
 #include "printing/formula/CustomColumn.h"
 #include "printing/formula/FormulaText.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +20,7 @@ private slots:
     void checkFormula();
     void rowExpression_data();
     void rowExpression();
+    void checkExpressionFollowsTheRuleOnNestedBrackets();
     void customColumnListKeepsOrderAndFlattens();
     void programListIsOneInstance();
 };
@@ -39,6 +43,12 @@ void FormulaLanguageTest::checkExpression_data()
     // The first pass replaces "[A]" inside "[[A]]" too, leaving a reference "[ 5]".
     QTest::newRow("Latin letters match without case") << u"[a]+[[A]]"_s << true << u" 5+ 5"_s;
     QTest::newRow("other letters match exactly") << u"[ä]+[[Ä]]"_s << true << u" 5+ 5]"_s;
+    // A piece made by a later pass's replacement is not taken by an earlier pass: "[ 5]" of
+    // pass 1 was replaced before pass 2 turned "[[]]" into "[ 5]".
+    QTest::newRow("earlier pass does not take a later replacement")
+        << u"[ 5][]][[]]"_s << false << QString();
+    QTest::newRow("later pass takes what an earlier one left")
+        << u"a[]a [[]][[[ 5]][]5"_s << true << u"a 5a  5 5 55"_s;
     QTest::newRow("unclosed reference") << u"[第一列"_s << false << QString();
     QTest::newRow("first closing before first opening")
         << u"第一列]+[第三列"_s << false << QString();
@@ -55,6 +65,25 @@ void FormulaLanguageTest::checkExpression()
     QCOMPARE(made.has_value(), wellFormed);
     if (wellFormed)
         QCOMPARE(*made, expression);
+}
+
+// The check expression is built in one walk, not by the rule's repeated passes; random formulas
+// of nested and stray brackets, repeated pieces and mixed case show that both agree.
+void FormulaLanguageTest::checkExpressionFollowsTheRuleOnNestedBrackets()
+{
+    static constexpr char16_t Alphabet[] = u"[[[]]] 5aA+";
+    QRandomGenerator random(20240601);
+    for (int round = 0; round < 100000; ++round) {
+        QString formula;
+        const int length = random.bounded(1, 28);
+        for (int i = 0; i < length; ++i)
+            formula += QChar(Alphabet[random.bounded(int(std::size(Alphabet)) - 1)]);
+        const std::optional<QString> expected = checkExpressionByTheLetter(formula);
+        const std::optional<QString> made = MakeCheckExpression(formula);
+        if (made != expected)
+            QFAIL(qPrintable(u"formula 「%1」 gives 「%2」, the rule gives 「%3」"_s.arg(
+                formula, made.value_or(u"malformed"_s), expected.value_or(u"malformed"_s))));
+    }
 }
 
 void FormulaLanguageTest::checkFormula_data()
@@ -166,11 +195,14 @@ void FormulaLanguageTest::customColumnListKeepsOrderAndFlattens()
 
 void FormulaLanguageTest::programListIsOneInstance()
 {
+    // The dialog adds columns through one reference, the preview command reads them through a
+    // later call, and the next dialog empties them for both.
+    CustomColumnList &heldByTheDialog = programCustomColumns();
+    heldByTheDialog.clear();
+    heldByTheDialog.append({ u"金额"_s, u"1+2"_s });
+    QCOMPARE(programCustomColumns().columns(), (QList<CustomColumn> { { u"金额"_s, u"1+2"_s } }));
     programCustomColumns().clear();
-    programCustomColumns().append({ u"金额"_s, u"1+2"_s });
-    QCOMPARE(programCustomColumns().size(), 1);
-    QCOMPARE(&programCustomColumns(), &programCustomColumns());
-    programCustomColumns().clear();
+    QVERIFY(heldByTheDialog.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(FormulaLanguageTest)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "printing/job/ReportList.h"
+
+#include <QAbstractItemView>
+#include <QModelIndex>
+#include <QPointer>
+
+class QAbstractItemModel;
+class QHeaderView;
+
+namespace tallyport::printsettings {
+
+// Any Qt item view read as a report list, through its model only and as the view shows it:
+// after a search, only the rows found. A tree or table view is a report view (rows under column
+// headings); a list view, in any mode, is not. Check boxes are the model's check states in
+// column 0, titles its horizontal header data, widths and hidden columns the view's header.
+//
+// The view is watched, not owned: once it is destroyed this is an empty list that is not a
+// report view, so a print source kept after its window has gone is still safe to read.
+class ItemViewReportList final : public printjob::ReportList
+{
+public:
+    explicit ItemViewReportList(QAbstractItemView *view = nullptr);
+
+    void setView(QAbstractItemView *view);
+    QAbstractItemView *view() const { return m_view; }
+
+    bool isReportView() const override;
+    // Decided on the first row, as the list's rows all look alike; an empty list has none.
+    bool hasCheckBoxes() const override;
+    bool isRowChecked(int row) const override;
+
+    int rowCount() const override;
+    int columnCount() const override;
+    QString cellText(int row, int column) const override;
+
+    QString columnTitle(int column) const override;
+    int columnWidth(int column) const override;
+    // The alignment of the column's cells as the first row gives it, else its heading's;
+    // left when neither says.
+    printjob::ColumnAlignment columnAlignment(int column) const override;
+    double fontPointSize() const override;
+
+private:
+    const QAbstractItemModel *model() const;
+    QModelIndex index(int row, int column) const;
+    QHeaderView *header() const;
+
+    QPointer<QAbstractItemView> m_view;
+};
+
+} // namespace tallyport::printsettings

@@ -1,0 +1,156 @@
+#include "../settings/FakePrintSeams.h"
+#include "FakeDesktop.h"
+#include "ShipmentLogFile.h"
+
+#include "app/MainWindow.h"
+#include "platform/ChineseUi.h"
+#include "printing/settings/PrintModule.h"
+#include "printing/settings/PrintSettingsDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+using namespace tallyport;
+
+namespace {
+
+const QString Password = u"3141590"_s;
+const store::ShipmentRecord Tea { 0,          u"茶杯"_s,        u"买家甲"_s, u"顺丰快递"_s,
+                                  u"SF100"_s, u"2010年3月9日"_s };
+const store::ShipmentRecord Pot { 0,          u"茶壶 大号"_s,   u"买家乙"_s, u"圆通快递"_s,
+                                  u"YT200"_s, u"2011年1月5日"_s };
+const store::ShipmentRecord Mug { 0,          u"马克杯"_s,      u"买家丙"_s, u"Ems快递"_s,
+                                  u"EE300"_s, u"2011年3月1日"_s };
+
+} // namespace
+
+// "打印" hands the shipment list, as it stands, to the print module.
+class MainWindowPrintTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakeDesktop> m_desktop;
+    std::unique_ptr<FakePrintSeams> m_print;
+    std::unique_ptr<printsettings::PrintModule> m_module;
+    std::unique_ptr<app::MainWindow> m_window;
+
+    void startWindow(const std::vector<store::ShipmentRecord> &records, int extra = 0)
+    {
+        writeShipmentLog(m_dir->filePath(u"server.mdb"_s), Password, records, extra);
+        platform::ProgramSettings settings;
+        settings.databasePassword = Password;
+        m_window = std::make_unique<app::MainWindow>(settings, m_desktop->desktop(), m_dir->path(),
+                                                     m_module.get());
+        QVERIFY(m_window->initialise());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    template<typename T>
+    T *control(const QString &name) const
+    {
+        auto *found = m_window->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    void search(const QString &keyword)
+    {
+        control<QComboBox>(u"组合框1"_s)->setCurrentText(u"商品名称"_s);
+        control<QLineEdit>(u"编辑框8"_s)->setText(keyword);
+        control<QPushButton>(u"按钮1"_s)->click();
+    }
+    void print() { control<QAction>(u"打印"_s)->trigger(); }
+
+private slots:
+    void initTestCase() { platform::installChineseFontSubstitutions(); }
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_desktop = std::make_unique<FakeDesktop>();
+        m_print = std::make_unique<FakePrintSeams>();
+        m_module = std::make_unique<printsettings::PrintModule>(m_print->seams());
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_module.reset();
+        m_print.reset();
+        m_desktop.reset();
+        m_dir.reset();
+    }
+
+    void printOpensTheSettingsForTheListAsShown()
+    {
+        {
+            auto key = m_print->settingsKey();
+            key->setInteger(u"ID"_s, 1);
+            key->setText(u"标题"_s, u"上次的标题"_s);
+            key->flush();
+        }
+        startWindow({ Tea, Pot, Mug });
+        search(u"茶"_s);
+        QVERIFY(control<QAction>(u"打印"_s)->isEnabled());
+        print();
+
+        auto *dialog = m_module->dialog();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->isModal());
+        QVERIFY(!QApplication::activeModalWidget());
+        const QAbstractItemModel *list = control<QTreeView>(u"超级列表框"_s)->model();
+        QStringList titles;
+        for (int column = 0; column < list->columnCount(); ++column)
+            titles << list->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(titles.size(), 6);
+        const QListWidget *printColumns = dialog->findChild<QListWidget *>(u"显示列表框"_s);
+        QStringList listed;
+        for (int i = 0; i < printColumns->count(); ++i)
+            listed << printColumns->item(i)->text();
+        QCOMPARE(listed, titles);
+        // The entry's empty title covers the remembered one.
+        QCOMPARE(dialog->findChild<QLineEdit *>(u"标题"_s)->text(), QString());
+
+        const printjob::ReportList &source = m_module->printSource();
+        QVERIFY(source.isReportView());
+        QCOMPARE(source.rowCount(), 2);
+        QCOMPARE(source.cellText(1, 0), Pot.productName);
+        QCOMPARE(source.cellText(1, 5), u"2"_s);
+        QCOMPARE(source.columnWidth(0), 130);
+        QCOMPARE(source.columnWidth(5), 0);
+
+        // The main window stays usable, and the print source follows the list.
+        search(u"杯"_s);
+        QCOMPARE(source.rowCount(), 2);
+        QCOMPARE(source.cellText(1, 0), Mug.productName);
+        QCOMPARE(m_module->dialog(), dialog);
+    }
+
+    void printWaitsForASearchToFillTheList()
+    {
+        startWindow({ Tea }, 60000);
+        bool openedDuringFill = true;
+        // Arrives while the search lets events run between rows.
+        QTimer::singleShot(0, m_window.get(), [&] {
+            print();
+            openedDuringFill = m_module->dialog() != nullptr;
+        });
+        search(u"%"_s);
+        QVERIFY(!openedDuringFill);
+        QVERIFY(!m_module->dialog());
+        print();
+        QVERIFY(m_module->dialog());
+        QCOMPARE(m_module->printSource().rowCount(), 60001);
+    }
+};
+
+QTEST_MAIN(MainWindowPrintTest)
+#include "tst_mainwindow_print.moc"
