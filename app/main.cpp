@@ -3,6 +3,7 @@
 #include "platform/ChooserDialogs.h"
 #include "platform/SettingsKey.h"
 #include "platform/WindowScan.h"
+#include "printing/engine/PreviewEngine.h"
 #include "printing/formula/CustomColumn.h"
 #include "printing/settings/PrintModule.h"
 #include "printing/settings/PrintSettings.h"
@@ -27,13 +28,12 @@ int main(int argc, char *argv[])
     platform::ApplicationWindowScan windowScan;
     platform::DesktopChooserDialogs choosers;
     platform::SettingsKey printSettings(printsettings::PrintSettingsKeyPath);
-    // The preview engine is not part of this build yet: "打印预览(&V)" checks and saves the
-    // settings and then hands its job to nothing.
-    const printjob::PreviewJobRunner runPreviewJob = [](const printjob::PreviewJob &,
-                                                        printjob::PrintSettingsWindow &) {};
+    // One engine for the whole run: it outlives every settings dialog that hands it a job, and
+    // its watcher keeps the table of an open preview until that preview is closed.
+    engine::PreviewEngine previewEngine(engine::desktopPreviewEngineSeams());
     printsettings::PrintModule printModule({ desktop.desktop().messages, windowScan, choosers,
                                              printSettings, formula::programCustomColumns(),
-                                             runPreviewJob });
+                                             previewEngine.runner() });
 
     app::MainWindow window(settings, desktop.desktop(), programDirectory, &printModule);
     if (!window.initialise())

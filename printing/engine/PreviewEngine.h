@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BusyPointer.h"
+#include "platform/MessageBoxes.h"
 #include "platform/WindowScan.h"
 #include "printing/engine/table/preview/PrintPreviewWindow.h"
 #include "printing/engine/table/content/PaperSizes.h"
@@ -11,11 +13,6 @@
 #include <QTimer>
 
 #include <memory>
-
-namespace tallyport::platform {
-class BusyPointer;
-class MessageBoxes;
-} // namespace tallyport::platform
 
 namespace tallyport::engine {
 
