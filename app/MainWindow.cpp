@@ -5,7 +5,6 @@
 #include "app/ShipmentListModel.h"
 #include "app/ShipmentTexts.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -63,6 +63,7 @@ MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop des
     , m_settings(std::move(settings))
     , m_desktop(desktop)
     , m_programDirectory(std::move(programDirectory))
+    , m_searchPump(std::make_unique<IntervalEventPump>())
 {
     setWindowTitle(u"Tallyport v0.2 完全免费版"_s);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
@@ -98,6 +99,8 @@ void MainWindow::buildForm()
     编辑框3 = place<QComboBox>(分组框1, u"编辑框3"_s, 72, 48, 176, 20);
     编辑框3->setEditable(true);
     编辑框3->setInsertPolicy(QComboBox::NoInsert);
+    // The courier is stored exactly as typed: no completion from the list may rewrite it.
+    编辑框3->setCompleter(nullptr);
     编辑框3->addItems(courierNames());
     编辑框3->setCurrentIndex(0);
     placeLabel(分组框1, u"标签5"_s, u"快递编号："_s, {256, 48, 64, 20});
@@ -115,7 +118,7 @@ void MainWindow::buildForm()
     编辑框8 = place<QLineEdit>(分组框2, u"编辑框8"_s, 392, 16, 80, 20);
 
     超级列表框 = place<QTreeView>(分组框2, u"超级列表框"_s, 8, 40, 568, 256);
-    m_list = new ShipmentListModel(this);
+    m_list = new ShipmentListModel(m_store, this);
     超级列表框->setModel(m_list);
     超级列表框->setRootIsDecorated(false);
     超级列表框->setItemsExpandable(false);
@@ -167,6 +170,7 @@ void MainWindow::buildForm()
     connect(超级链接框, &QLabel::linkActivated, this,
             [this] { m_desktop.browser.open(m_settings.makerAddress); });
     connect(超级列表框, &QWidget::customContextMenuRequested, this, &MainWindow::showListMenu);
+    connect(m_list, &ShipmentListModel::rowsUnreadable, this, &MainWindow::reportUnreadableRows);
 }
 
 void MainWindow::buildMenus()
@@ -207,10 +211,11 @@ bool MainWindow::initialise()
 
 void MainWindow::refreshShipmentList()
 {
-    const auto cursor = m_store.listAll();
-    fillListFromCursor(*m_list, *cursor);
-    cursor->close();
+    auto ids = m_store.listIds();
+    m_list->showRecords(ids ? std::move(*ids) : std::vector<qint64>());
     标签->setText(u"已记录：%1位"_s.arg(m_list->rowCount()));
+    if (!ids)
+        reportUnreadableRows();
 }
 
 void MainWindow::storeEntry()
@@ -227,11 +232,12 @@ void MainWindow::storeEntry()
         fields[missing->index]->setFocus();
         return;
     }
-    if (isTrackingNumberStored(m_store, 编辑框4->text())) {
+    const TrackingNumberLookup lookup = lookUpTrackingNumber(m_store, 编辑框4->text());
+    if (lookup == TrackingNumberLookup::Stored) {
         say(u"快递编号相同无法保存！"_s, u"提示"_s, Flags::ErrorOk);
         return;
     }
-    if (!m_store.insertShipment(typed())) {
+    if (lookup == TrackingNumberLookup::Failed || !m_store.insertShipment(typed())) {
         say(u"发货资料录入失败"_s, u"提示"_s, Flags::ErrorOk);
         return;
     }
@@ -253,16 +259,21 @@ void MainWindow::runSearch()
     const auto field = store::fieldNamed(searchType);
     if (!field)
         return;
+    bool failed;
     {
         const QScopedValueRollback busy(m_fillInProgress, true);
         const auto cursor = m_store.searchField(*field, keyword);
-        fillListFromCursor(*m_list, *cursor, [] { QApplication::processEvents(); });
+        fillListFromCursor(*m_list, *cursor, m_searchPump.get());
+        failed = cursor->hasFailed();
         cursor->close();
     }
     if (m_closeRequested) {
         close();
         return;
     }
+    // A result cut short is not shown as if it were whole; a failed query reads as no match.
+    if (failed)
+        m_list->clear();
     if (m_list->rowCount() == 0)
         say(u"没有在["_s + searchType + u"]中找到["_s + keyword + u"]的资料！"_s, u"错误"_s,
             Flags::WarningOk);
@@ -281,7 +292,7 @@ void MainWindow::deleteSelectedRecord()
         != MessageAnswer::Yes)
         return;
     // A failed delete shows nothing: the reloaded list still holds the record.
-    m_store.deleteShipment(m_list->cellText(row, ShipmentListModel::RecordId).toLongLong());
+    m_store.deleteShipment(m_list->recordId(row));
     refreshShipmentList();
 }
 
@@ -289,17 +300,19 @@ void MainWindow::copySelectedRecord()
 {
     if (m_fillInProgress)
         return;
-    say(u"本条资料已被复制"_s, u"提示"_s, Flags::InformationOk);
     const int row = selectedRow();
-    if (row < 0)
-        return; // nothing is selected: the clipboard keeps what it had
-    store::ShipmentRecord shown;
-    shown.productName = m_list->cellText(row, ShipmentListModel::ProductName);
-    shown.buyerName = m_list->cellText(row, ShipmentListModel::BuyerName);
-    shown.courier = m_list->cellText(row, ShipmentListModel::Courier);
-    shown.trackingNumber = m_list->cellText(row, ShipmentListModel::TrackingNumber);
-    shown.dispatchDate = m_list->cellText(row, ShipmentListModel::DispatchDate);
-    m_desktop.clipboard.setText(copyLine(shown));
+    std::optional<store::ShipmentRecord> shown;
+    if (row >= 0) {
+        // Read before the notice, so a record that cannot be read is never reported copied.
+        shown = m_list->record(row);
+        if (!shown) {
+            reportUnreadableRows();
+            return;
+        }
+    }
+    say(u"本条资料已被复制"_s, u"提示"_s, Flags::InformationOk);
+    if (shown) // with nothing selected, the clipboard keeps what it had
+        m_desktop.clipboard.setText(copyLine(*shown));
 }
 
 void MainWindow::showAbout()
@@ -314,6 +327,16 @@ void MainWindow::showAbout()
 void MainWindow::showListMenu(const QPoint &position)
 {
     右键->popup(超级列表框->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::setSearchEventPump(std::unique_ptr<EventPump> pump)
+{
+    m_searchPump = std::move(pump);
+}
+
+void MainWindow::reportUnreadableRows()
+{
+    say(ReadFailureText, u"警告"_s, Flags::ErrorOk);
 }
 
 int MainWindow::selectedRow() const
@@ -340,9 +363,18 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == 超级列表框->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched != 超级列表框->viewport())
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonDblClick) {
         copySelectedRecord();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        // As in a native list, a press of either button below the rows selects nothing, so
+        // "删除" never acts on a row the user may no longer be looking at.
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (!超级列表框->indexAt(press->position().toPoint()).isValid())
+            超级列表框->selectionModel()->clear();
     }
     return QMainWindow::eventFilter(watched, event);
 }

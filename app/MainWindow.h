@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -17,6 +19,7 @@ class QTreeView;
 
 namespace tallyport::app {
 
+class EventPump;
 class ShipmentListModel;
 
 // The program's one main window: the entry form, the search row, the shipment list and the
@@ -29,6 +32,10 @@ public:
     static constexpr int ClientWidth = 600;
     static constexpr int ClientHeight = 418;
     static inline const QString DatabaseFileName = QStringLiteral("server.mdb");
+    // Shown when rows of the log cannot be read after it has opened: a damaged page deep in
+    // the file, found when it is first read, or a lock another program holds for long.
+    static inline const QString ReadFailureText
+        = QStringLiteral("数据库文件已损坏或被其他程序占用，部分资料无法读取！");
 
     MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
                QString programDirectory, QWidget *parent = nullptr);
@@ -46,6 +53,9 @@ public:
     void copySelectedRecord();
     void showAbout();
 
+    // How window events run while a search fills the list; tests choose when.
+    void setSearchEventPump(std::unique_ptr<EventPump> pump);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +65,7 @@ private:
     void buildMenus();
     void showListMenu(const QPoint &position);
     int selectedRow() const;
+    void reportUnreadableRows();
     platform::MessageAnswer say(const QString &text, const QString &caption, int flags);
 
     platform::ProgramSettings m_settings;
@@ -62,6 +73,7 @@ private:
     QString m_programDirectory;
     store::ShipmentStore m_store;
     ShipmentListModel *m_list = nullptr;
+    std::unique_ptr<EventPump> m_searchPump;
     // A search lets window events run while it fills the list; commands that arrive then are
     // refused and a close waits until the fill is done, so two results never mix and the
     // database is never closed under an open cursor.

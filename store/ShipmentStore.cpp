@@ -2,6 +2,8 @@
 
 #include "store/SqlCipherDriver.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tallyport::store {
@@ -20,7 +22,16 @@ ShipmentStore::~ShipmentStore() = default;
 
 bool ShipmentStore::openDatabase(const QString &path, const QString &password)
 {
-    return m_driver->open(path, password);
+    if (!m_driver->open(path, password))
+        return false;
+    // A file that opens but has no readable shipment table is of no use to the program.
+    const auto probe = m_driver->query(u"select * from 发货数据库 limit 1"_s, {});
+    probe->moveFirst();
+    const bool readable = !probe->hasFailed();
+    probe->close();
+    if (!readable)
+        m_driver->close();
+    return readable;
 }
 
 void ShipmentStore::closeDatabase()
@@ -33,9 +44,33 @@ bool ShipmentStore::isOpen() const
     return m_driver->isOpen();
 }
 
-std::unique_ptr<RecordCursor> ShipmentStore::listAll()
+std::optional<std::vector<qint64>> ShipmentStore::listIds()
 {
-    return m_driver->query(u"select * from 发货数据库"_s, {});
+    // Asked for the ids alone, the database walks its smallest index instead of every page of
+    // the table, many times faster on a large log; that index has its own order, so the ids
+    // are put in order here.
+    const auto cursor = m_driver->query(u"select 编号 from 发货数据库"_s, {});
+    std::vector<qint64> ids;
+    for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
+        ids.push_back(cursor->integer(ShipmentColumn::Id));
+    if (cursor->hasFailed())
+        return std::nullopt;
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+std::unique_ptr<RecordCursor> ShipmentStore::readShipments(std::span<const qint64> ids)
+{
+    Q_ASSERT(ids.size() <= MaxIdsPerRead);
+    QString sql = u"select * from 发货数据库 where 编号 in ("_s;
+    QVariantList values;
+    values.reserve(qsizetype(ids.size()));
+    for (qint64 id : ids) {
+        sql += values.isEmpty() ? u"?"_s : u", ?"_s;
+        values.append(id);
+    }
+    sql += u") order by 编号"_s;
+    return m_driver->query(sql, values);
 }
 
 std::unique_ptr<RecordCursor> ShipmentStore::findByTrackingNumber(const QString &trackingNumber)
@@ -55,7 +90,8 @@ bool ShipmentStore::insertShipment(const ShipmentRecord &record)
 std::unique_ptr<RecordCursor> ShipmentStore::searchField(ShipmentField field, const QString &keyword)
 {
     // The column name comes from the fixed set of fields; only the pattern is user text.
-    const QString sql = u"select * from 发货数据库 where ["_s + columnName(field).toString() + u"] like ?"_s;
+    const QString sql = u"select * from 发货数据库 where ["_s + columnName(field).toString()
+        + u"] like ? order by 编号"_s;
     return m_driver->query(sql, {QString(u'%' + keyword + u'%')});
 }
 
