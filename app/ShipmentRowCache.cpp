@@ -34,18 +34,24 @@ bool ShipmentRowCache::takeReadFailure()
 
 ShipmentRowCache::Chunk &ShipmentRowCache::chunk(std::span<const qint64> ids, int index)
 {
+    // Rows are mostly asked for near the row asked for last.
+    if (m_lastUsed < m_chunks.size() && m_chunks[m_lastUsed].index == index)
+        return m_chunks[m_lastUsed];
     const auto kept = std::ranges::find(m_chunks, index, &Chunk::index);
     if (kept != m_chunks.end()) {
+        m_lastUsed = size_t(kept - m_chunks.begin());
         kept->lastUse = ++m_clock;
         return *kept;
     }
     if (m_chunks.size() < size_t(KeptChunks)) {
         m_chunks.push_back(load(ids, index));
+        m_lastUsed = m_chunks.size() - 1;
         return m_chunks.back();
     }
-    Chunk &oldest = *std::ranges::min_element(m_chunks, {}, &Chunk::lastUse);
-    oldest = load(ids, index);
-    return oldest;
+    const auto oldest = std::ranges::min_element(m_chunks, {}, &Chunk::lastUse);
+    *oldest = load(ids, index);
+    m_lastUsed = size_t(oldest - m_chunks.begin());
+    return *oldest;
 }
 
 ShipmentRowCache::Chunk ShipmentRowCache::load(std::span<const qint64> ids, int index)

@@ -45,6 +45,7 @@ private:
 
     store::ShipmentStore &m_store;
     std::vector<Chunk> m_chunks;
+    size_t m_lastUsed = 0;
     quint64 m_clock = 0;
     bool m_readFailed = false;
 };

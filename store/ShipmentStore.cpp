@@ -8,6 +8,19 @@ using namespace Qt::StringLiterals;
 
 namespace tallyport::store {
 
+namespace {
+
+bool isConsecutiveRun(std::span<const qint64> ids)
+{
+    for (size_t i = 1; i < ids.size(); ++i) {
+        if (ids[i] != ids.front() + qint64(i))
+            return false;
+    }
+    return !ids.empty();
+}
+
+} // namespace
+
 ShipmentStore::ShipmentStore()
     : ShipmentStore(std::make_unique<SqlCipherDriver>())
 {
@@ -62,6 +75,12 @@ std::optional<std::vector<qint64>> ShipmentStore::listIds()
 std::unique_ptr<RecordCursor> ShipmentStore::readShipments(std::span<const qint64> ids)
 {
     Q_ASSERT(ids.size() <= MaxIdsPerRead);
+    // A run of consecutive ids, as most chunks of a list are, reads as one range: half the
+    // work of looking each id up.
+    if (isConsecutiveRun(ids)) {
+        return m_driver->query(u"select * from 发货数据库 where 编号 between ? and ? order by 编号"_s,
+                               {ids.front(), ids.back()});
+    }
     QString sql = u"select * from 发货数据库 where 编号 in ("_s;
     QVariantList values;
     values.reserve(qsizetype(ids.size()));

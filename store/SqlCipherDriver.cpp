@@ -125,15 +125,22 @@ private:
     {
         if (!m_onRow)
             return -1;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
-            if (m_columns[i] == column)
+        // Callers read a row's fields in the same order every row, mostly the columns' own
+        // order: the search starts after the column found last.
+        const size_t count = m_columns.size();
+        for (size_t step = 0; step < count; ++step) {
+            const size_t i = (m_nextColumn + step) % count;
+            if (m_columns[i] == column) {
+                m_nextColumn = (i + 1) % count;
                 return int(i);
+            }
         }
         return -1;
     }
 
     sqlite3_stmt *m_statement;
     std::vector<QString> m_columns;
+    mutable size_t m_nextColumn = 0;
     bool m_onRow = false;
     bool m_failed = false;
 };
