@@ -259,7 +259,7 @@ void MainWindow::runSearch()
     const auto field = store::fieldNamed(searchType);
     if (!field)
         return;
-    bool failed;
+    bool failed = false;
     {
         const QScopedValueRollback busy(m_fillInProgress, true);
         const auto cursor = m_store.searchField(*field, keyword);

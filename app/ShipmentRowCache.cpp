@@ -59,7 +59,9 @@ ShipmentRowCache::Chunk ShipmentRowCache::load(std::span<const qint64> ids, int 
     const size_t first = size_t(index) * ChunkRows;
     const auto chunkIds = ids.subspan(first, std::min(size_t(ChunkRows), ids.size() - first));
     Chunk loaded{index, ++m_clock, std::vector<std::optional<store::ShipmentRecord>>(chunkIds.size())};
-    if (readInto(loaded, chunkIds, chunkIds))
+    // Once the log has been closed (the program is ending) nothing more is read, and that is
+    // no damage.
+    if (!m_store.isOpen() || readInto(loaded, chunkIds, chunkIds))
         return loaded;
     // A damaged page stops the read at the first record on it. Read the records it kept from
     // view one by one, so that only the records on the damaged page stay unread.

@@ -128,6 +128,20 @@ private slots:
         QCOMPARE(unreadable.size(), 0);
     }
 
+    void aClosedLogReadsEmptyWithoutAnAlarm()
+    {
+        store::ShipmentStore closing;
+        QVERIFY(closing.openDatabase(m_dir.filePath(u"server.mdb"_s), Password));
+        ShipmentListModel list(closing);
+        QSignalSpy unreadable(&list, &ShipmentListModel::rowsUnreadable);
+        list.showRecords({1, 2});
+        closing.closeDatabase(); // as when the window closes while another window holds the list
+        QCOMPARE(list.index(0, 0).data().toString(), QString());
+        QCOMPARE(list.index(1, 5).data().toString(), u"2"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(unreadable.size(), 0);
+    }
+
     void rowsAppendedAfterARowWasReadShowTheirRecords()
     {
         m_list->appendRecords(std::vector<qint64>{1, 2, 3});
