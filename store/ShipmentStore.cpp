@@ -10,6 +10,29 @@ namespace tallyport::store {
 
 namespace {
 
+// Puts record ids in ascending order. A log's ids are nearly all the numbers between its
+// smallest and its largest (only deleted records leave gaps), so marking them off in a bitmap
+// takes a fraction of the time a sort of a million ids does.
+void sortIds(std::vector<qint64> &ids)
+{
+    if (ids.empty())
+        return;
+    const auto [low, high] = std::ranges::minmax(ids);
+    const quint64 span = quint64(high) - quint64(low);
+    if (span >= 8 * quint64(ids.size())) {
+        std::ranges::sort(ids);
+        return;
+    }
+    std::vector<bool> present(span + 1);
+    for (qint64 id : ids)
+        present[quint64(id) - quint64(low)] = true;
+    ids.clear(); // ids are unique: what is marked is every id
+    for (quint64 offset = 0; offset <= span; ++offset) {
+        if (present[offset])
+            ids.push_back(qint64(quint64(low) + offset));
+    }
+}
+
 bool isConsecutiveRun(std::span<const qint64> ids)
 {
     for (size_t i = 1; i < ids.size(); ++i) {
@@ -68,7 +91,7 @@ std::optional<std::vector<qint64>> ShipmentStore::listIds()
         ids.push_back(cursor->integer(ShipmentColumn::Id));
     if (cursor->hasFailed())
         return std::nullopt;
-    std::sort(ids.begin(), ids.end());
+    sortIds(ids);
     return ids;
 }
 

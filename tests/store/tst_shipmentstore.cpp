@@ -294,6 +294,13 @@ private slots:
         for (const QString &tracking : {u"ZT9"_s, u"YT5"_s, u"SF7"_s, u"EMS1"_s})
             QVERIFY(store.insertShipment(parcel(u"茶杯"_s, tracking)));
         QCOMPARE(*store.listIds(), (std::vector<qint64>{1, 2, 3, 4}));
+        // Ids far apart, as another tool may have written them.
+        QVERIFY(store.insertShipment(parcel(u"茶杯"_s, u"AA1"_s)));
+        SqlCipherDriver other;
+        QVERIFY(other.open(m_path, Password));
+        QVERIFY(other.execute(u"insert into 发货数据库 (编号, 快递编号) values (?, 'AA0')"_s, {qint64(1) << 40}));
+        QVERIFY(other.execute(u"delete from 发货数据库 where 编号 = 2"_s, {}));
+        QCOMPARE(*store.listIds(), (std::vector<qint64>{1, 3, 4, 5, qint64(1) << 40}));
         // An id no longer stored has no row; that is no failure.
         const qint64 asked[] = {3, 99, 1};
         const auto cursor = store.readShipments(asked);
