@@ -15,7 +15,8 @@ namespace tallyport::store {
 class ShipmentStore
 {
 public:
-    // The most ids one readShipments call takes.
+    // The most ids one readShipments call takes (each is a bound value, and a statement takes
+    // at most 999 of those).
     static constexpr size_t MaxIdsPerRead = 500;
 
     ShipmentStore(); // over SQLCipher
