@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -318,5 +319,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     platform::setUpChineseUi(app);
-    return measure(100000, Report("100k")) && measure(1000000, Report("1m")) ? 0 : 1;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3) // one size: <records> <name suffix>
+        return measure(args.at(1).toInt(), Report(args.at(2).toStdString())) ? 0 : 1;
+    // Each size in a process of its own, so that the memory figures of one start clean.
+    for (const auto &[records, suffix] : {std::pair{u"100000"_s, u"100k"_s}, std::pair{u"1000000"_s, u"1m"_s}}) {
+        if (QProcess::execute(QCoreApplication::applicationFilePath(), {records, suffix}) != 0)
+            return 1;
+    }
+    return 0;
 }

@@ -413,7 +413,6 @@ private slots:
         createLog({Tea}, 1000);
         QVERIFY(startWindow());
         showWindow();
-        select(0);
         // All of them arrive while the search lets events run, after its first row.
         auto pump = std::make_unique<ScriptedPump>([this] {
             QCOMPARE(rows(), 1);
