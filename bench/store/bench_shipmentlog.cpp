@@ -109,8 +109,8 @@ public:
     RawLog(const RawLog &) = delete;
     RawLog &operator=(const RawLog &) = delete;
 
-    // Steps through every row of the statement, touching each column as text; returns the
-    // rows seen.
+    // Steps through every row of the statement, reading each column as what it holds (a
+    // whole number or a text); returns the rows seen.
     qint64 readAll(const std::string &sql, const QByteArray &bound = {})
     {
         sqlite3_stmt *statement = nullptr;
@@ -121,8 +121,12 @@ public:
         const int columns = sqlite3_column_count(statement);
         while (sqlite3_step(statement) == SQLITE_ROW) {
             ++rows;
-            for (int c = 0; c < columns; ++c)
-                m_touched += sqlite3_column_bytes(statement, c) + (sqlite3_column_text(statement, c) != nullptr);
+            for (int c = 0; c < columns; ++c) {
+                if (sqlite3_column_type(statement, c) == SQLITE_INTEGER)
+                    m_touched += sqlite3_column_int64(statement, c);
+                else
+                    m_touched += (sqlite3_column_text(statement, c) != nullptr) + sqlite3_column_bytes(statement, c);
+            }
         }
         sqlite3_finalize(statement);
         return rows;
