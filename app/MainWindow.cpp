@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QTreeView>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using tallyport::platform::MessageAnswer;
@@ -117,18 +117,26 @@ void MainWindow::buildForm()
     placeLabel(分组框2, u"标签7"_s, u"关键词："_s, {336, 16, 48, 20});
     编辑框8 = place<QLineEdit>(分组框2, u"编辑框8"_s, 392, 16, 80, 20);
 
-    超级列表框 = place<QTreeView>(分组框2, u"超级列表框"_s, 8, 40, 568, 256);
+    超级列表框 = place<QTableView>(分组框2, u"超级列表框"_s, 8, 40, 568, 256);
     m_list = new ShipmentListModel(m_store, this);
     超级列表框->setModel(m_list);
-    超级列表框->setRootIsDecorated(false);
-    超级列表框->setItemsExpandable(false);
-    超级列表框->setUniformRowHeights(true); // keeps 100,000 rows cheap to lay out
-    超级列表框->setAllColumnsShowFocus(true);
+    // A report-style list: titled columns, whole rows, no grid or row numbers, and Tab leaves
+    // it. A table view lays out a million rows in no time; a tree view lays out every row.
+    超级列表框->setShowGrid(false);
+    超级列表框->setWordWrap(false);
+    超级列表框->setTabKeyNavigation(false);
+    超级列表框->setCornerButtonEnabled(false);
+    超级列表框->verticalHeader()->hide();
+    超级列表框->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    超级列表框->verticalHeader()->setDefaultSectionSize(超级列表框->fontMetrics().height() + 4);
     超级列表框->setSelectionMode(QAbstractItemView::SingleSelection);
     超级列表框->setSelectionBehavior(QAbstractItemView::SelectRows);
     超级列表框->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    超级列表框->header()->setStretchLastSection(false);
-    超级列表框->header()->setSectionsMovable(false);
+    QHeaderView *titles = 超级列表框->horizontalHeader();
+    titles->setStretchLastSection(false);
+    titles->setSectionsMovable(false);
+    titles->setHighlightSections(false);
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < ShipmentListModel::ColumnCount; ++column)
         超级列表框->setColumnWidth(column, ShipmentListModel::columnWidth(column));
     超级列表框->setColumnHidden(ShipmentListModel::RecordId, true);

@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTreeView;
+class QTableView;
 
 namespace tallyport::app {
 
@@ -91,7 +91,7 @@ private:
     QLabel *标签 = nullptr;
     QComboBox *组合框1 = nullptr;
     QLineEdit *编辑框8 = nullptr;
-    QTreeView *超级列表框 = nullptr;
+    QTableView *超级列表框 = nullptr;
     QPushButton *按钮1 = nullptr;
     QLabel *超级链接框 = nullptr;
     QLineEdit *编辑框6 = nullptr;

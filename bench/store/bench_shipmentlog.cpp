@@ -2,8 +2,11 @@
 // list reload, a one-field search with its fill, one entry, reading 100,000 consecutive rows
 // through the list as the print module reads them, and the memory the loaded list takes.
 // Each time is the median of several runs. Beside it, as a ratio, the time the raw SQLCipher
-// C API takes in this same process to read the same rows, or run the same scan, with the same
-// key and the same page cache: what any program has to pay on this file.
+// C API takes to read the same rows, or run the same scan, with the same key and the same
+// page cache: what any program has to pay on this file. The start is timed from the launch of
+// a new process (this program, asked for one start) to its window on screen, as a user sees
+// it; its reference is a new process of this program that only opens the log and reads what
+// the start reads. Everything else runs in this process.
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
 #include "platform/ProgramSettings.h"
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -216,6 +220,54 @@ void fillEntry(app::MainWindow &window, const QString &tracking)
     window.findChild<QLineEdit *>(u"编辑框4"_s)->setText(tracking);
 }
 
+// One start of the program in this process, as main() starts it; says "ready" once the window
+// is on screen.
+int startOnce(const QString &directory)
+{
+    SilentMessages messages;
+    NoBrowser browser;
+    NoClipboard clipboard;
+    app::MainWindow window(platform::ProgramSettings(), {messages, browser, clipboard}, directory);
+    if (!window.initialise())
+        return 1;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QApplication::processEvents();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+// What the start reads, through the raw C API: the key, every id and the first screen of rows.
+int rawStartOnce(const QString &directory)
+{
+    RawLog log(directory + u"/server.mdb"_s);
+    log.readIds();
+    log.readAll("select * from 发货数据库 limit 256");
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+// Milliseconds from launching this program with `args` until it says it is ready.
+double launchMs(const QStringList &args)
+{
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), args);
+    while (process.waitForReadyRead(60000)) {
+        if (process.readAll().contains("ready"))
+            break;
+    }
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    process.waitForFinished(60000);
+    if (process.exitCode() != 0)
+        std::abort();
+    return ms;
+}
+
 bool measure(int records, const Report &report)
 {
     QTemporaryDir dir;
@@ -241,15 +293,12 @@ bool measure(int records, const Report &report)
     const double residentAtStart = residentMegabytes();
     QAbstractItemModel &list = *window.findChild<QAbstractItemView *>(u"超级列表框"_s)->model();
 
-    const auto starts = repeat(5, [&] {
-        app::MainWindow started(settings, desktop, dir.path());
-        if (!started.initialise())
-            std::abort();
-        started.show();
-        if (!QTest::qWaitForWindowExposed(&started))
-            std::abort();
-        QApplication::processEvents();
-    });
+    std::vector<double> starts;
+    std::vector<double> rawStarts;
+    for (int i = 0; i < 5; ++i) {
+        starts.push_back(launchMs({u"start"_s, dir.path()}));
+        rawStarts.push_back(launchMs({u"raw-start"_s, dir.path()}));
+    }
     const auto refreshes = repeat(7, [&] {
         window.refreshShipmentList();
         QApplication::processEvents();
@@ -284,11 +333,6 @@ bool measure(int records, const Report &report)
 
     // The raw reference, on its own connection with its own cache, after the program's.
     RawLog raw(databasePath);
-    const auto rawStarts = repeat(5, [&] {
-        RawLog opened(databasePath);
-        opened.readIds();
-        opened.readAll("select * from 发货数据库 limit 256");
-    });
     const auto rawRefreshes = repeat(7, [&] { raw.readIds(); });
     const std::string searchSql = "select * from 发货数据库 where ["s + SearchField + "] like ? order by 编号";
     const auto rawSearches = repeat(7, [&] { raw.readAll(searchSql, (u'%' + SearchKeyword + u'%').toUtf8()); });
@@ -321,9 +365,14 @@ bool measure(int records, const Report &report)
 
 int main(int argc, char *argv[])
 {
+    // The reference start needs no user interface at all.
+    if (argc == 3 && std::string_view(argv[1]) == "raw-start")
+        return rawStartOnce(QString::fromLocal8Bit(argv[2]));
     QApplication app(argc, argv);
     platform::setUpChineseUi(app);
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args.at(1) == u"start")
+        return startOnce(args.at(2));
     if (args.size() == 3) // one size: <records> <name suffix>
         return measure(args.at(1).toInt(), Report(args.at(2).toStdString())) ? 0 : 1;
     // Each size in a process of its own, so that the memory figures of one start clean.

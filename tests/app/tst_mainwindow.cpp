@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace tallyport;
@@ -111,7 +111,7 @@ class MainWindowTest : public QObject
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    QTreeView *list() const { return control<QTreeView>(u"超级列表框"_s); }
+    QTableView *list() const { return control<QTableView>(u"超级列表框"_s); }
     int rows() const { return list()->model()->rowCount(); }
     QString cell(int row, int column) const
     {
