@@ -454,9 +454,15 @@ private slots:
         courier->setFocus();
         QTest::keyClick(courier, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(courier, Qt::Key_Backspace);
-        // Key by key, as the keyboard sends them (keyClicks only takes Latin-1 text).
-        for (QChar ch : typed)
-            QTest::sendKeyEvent(QTest::Click, courier, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        // Key by key, as the keyboard sends them; keyClicks takes Latin-1 text only, so Chinese
+        // characters go as key events carrying their text, as an input method sends them.
+        const bool ascii = typed.toUtf8().size() == typed.size();
+        if (ascii) {
+            QTest::keyClicks(courier, typed);
+        } else {
+            for (QChar ch : typed)
+                QTest::sendKeyEvent(QTest::Click, courier, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
         QCOMPARE(courier->currentText(), typed);
         QTest::keyClick(courier, Qt::Key_Return);
         QCOMPARE(courier->currentText(), typed);
