@@ -6,7 +6,6 @@
 #include "app/ShipmentTexts.h"
 #include "printing/settings/PrintModule.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
@@ -17,10 +16,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QTreeView>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using tallyport::platform::MessageAnswer;
@@ -66,6 +66,7 @@ MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop des
     , m_desktop(desktop)
     , m_programDirectory(std::move(programDirectory))
     , m_printModule(printModule)
+    , m_searchPump(std::make_unique<IntervalEventPump>())
 {
     setWindowTitle(u"Tallyport v0.2 完全免费版"_s);
     setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
@@ -101,6 +102,8 @@ void MainWindow::buildForm()
     编辑框3 = place<QComboBox>(分组框1, u"编辑框3"_s, 72, 48, 176, 20);
     编辑框3->setEditable(true);
     编辑框3->setInsertPolicy(QComboBox::NoInsert);
+    // The courier is stored exactly as typed: no completion from the list may rewrite it.
+    编辑框3->setCompleter(nullptr);
     编辑框3->addItems(courierNames());
     编辑框3->setCurrentIndex(0);
     placeLabel(分组框1, u"标签5"_s, u"快递编号："_s, {256, 48, 64, 20});
@@ -117,18 +120,26 @@ void MainWindow::buildForm()
     placeLabel(分组框2, u"标签7"_s, u"关键词："_s, {336, 16, 48, 20});
     编辑框8 = place<QLineEdit>(分组框2, u"编辑框8"_s, 392, 16, 80, 20);
 
-    超级列表框 = place<QTreeView>(分组框2, u"超级列表框"_s, 8, 40, 568, 256);
-    m_list = new ShipmentListModel(this);
+    超级列表框 = place<QTableView>(分组框2, u"超级列表框"_s, 8, 40, 568, 256);
+    m_list = new ShipmentListModel(m_store, this);
     超级列表框->setModel(m_list);
-    超级列表框->setRootIsDecorated(false);
-    超级列表框->setItemsExpandable(false);
-    超级列表框->setUniformRowHeights(true); // keeps 100,000 rows cheap to lay out
-    超级列表框->setAllColumnsShowFocus(true);
+    // A report-style list: titled columns, whole rows, no grid or row numbers, and Tab leaves
+    // it. A table view lays out a million rows in no time; a tree view lays out every row.
+    超级列表框->setShowGrid(false);
+    超级列表框->setWordWrap(false);
+    超级列表框->setTabKeyNavigation(false);
+    超级列表框->setCornerButtonEnabled(false);
+    超级列表框->verticalHeader()->hide();
+    超级列表框->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    超级列表框->verticalHeader()->setDefaultSectionSize(超级列表框->fontMetrics().height() + 4);
     超级列表框->setSelectionMode(QAbstractItemView::SingleSelection);
     超级列表框->setSelectionBehavior(QAbstractItemView::SelectRows);
     超级列表框->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    超级列表框->header()->setStretchLastSection(false);
-    超级列表框->header()->setSectionsMovable(false);
+    QHeaderView *titles = 超级列表框->horizontalHeader();
+    titles->setStretchLastSection(false);
+    titles->setSectionsMovable(false);
+    titles->setHighlightSections(false);
+    titles->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int column = 0; column < ShipmentListModel::ColumnCount; ++column)
         超级列表框->setColumnWidth(column, ShipmentListModel::columnWidth(column));
     超级列表框->setColumnHidden(ShipmentListModel::RecordId, true);
@@ -170,6 +181,7 @@ void MainWindow::buildForm()
     connect(超级链接框, &QLabel::linkActivated, this,
             [this] { m_desktop.browser.open(m_settings.makerAddress); });
     connect(超级列表框, &QWidget::customContextMenuRequested, this, &MainWindow::showListMenu);
+    connect(m_list, &ShipmentListModel::rowsUnreadable, this, &MainWindow::reportUnreadableRows);
 }
 
 void MainWindow::buildMenus()
@@ -210,10 +222,11 @@ bool MainWindow::initialise()
 
 void MainWindow::refreshShipmentList()
 {
-    const auto cursor = m_store.listAll();
-    fillListFromCursor(*m_list, *cursor);
-    cursor->close();
+    auto ids = m_store.listIds();
+    m_list->showRecords(ids ? std::move(*ids) : std::vector<qint64>());
     标签->setText(u"已记录：%1位"_s.arg(m_list->rowCount()));
+    if (!ids)
+        reportUnreadableRows();
 }
 
 void MainWindow::storeEntry()
@@ -230,11 +243,12 @@ void MainWindow::storeEntry()
         fields[missing->index]->setFocus();
         return;
     }
-    if (isTrackingNumberStored(m_store, 编辑框4->text())) {
+    const TrackingNumberLookup lookup = lookUpTrackingNumber(m_store, 编辑框4->text());
+    if (lookup == TrackingNumberLookup::Stored) {
         say(u"快递编号相同无法保存！"_s, u"提示"_s, Flags::ErrorOk);
         return;
     }
-    if (!m_store.insertShipment(typed())) {
+    if (lookup == TrackingNumberLookup::Failed || !m_store.insertShipment(typed())) {
         say(u"发货资料录入失败"_s, u"提示"_s, Flags::ErrorOk);
         return;
     }
@@ -256,16 +270,21 @@ void MainWindow::runSearch()
     const auto field = store::fieldNamed(searchType);
     if (!field)
         return;
+    bool failed = false;
     {
         const QScopedValueRollback busy(m_fillInProgress, true);
         const auto cursor = m_store.searchField(*field, keyword);
-        fillListFromCursor(*m_list, *cursor, [] { QApplication::processEvents(); });
+        fillListFromCursor(*m_list, *cursor, m_searchPump.get());
+        failed = cursor->hasFailed();
         cursor->close();
     }
     if (m_closeRequested) {
         close();
         return;
     }
+    // A result cut short is not shown as if it were whole; a failed query reads as no match.
+    if (failed)
+        m_list->clear();
     if (m_list->rowCount() == 0)
         say(u"没有在["_s + searchType + u"]中找到["_s + keyword + u"]的资料！"_s, u"错误"_s,
             Flags::WarningOk);
@@ -284,7 +303,7 @@ void MainWindow::deleteSelectedRecord()
         != MessageAnswer::Yes)
         return;
     // A failed delete shows nothing: the reloaded list still holds the record.
-    m_store.deleteShipment(m_list->cellText(row, ShipmentListModel::RecordId).toLongLong());
+    m_store.deleteShipment(m_list->recordId(row));
     refreshShipmentList();
 }
 
@@ -292,17 +311,19 @@ void MainWindow::copySelectedRecord()
 {
     if (m_fillInProgress)
         return;
-    say(u"本条资料已被复制"_s, u"提示"_s, Flags::InformationOk);
     const int row = selectedRow();
-    if (row < 0)
-        return; // nothing is selected: the clipboard keeps what it had
-    store::ShipmentRecord shown;
-    shown.productName = m_list->cellText(row, ShipmentListModel::ProductName);
-    shown.buyerName = m_list->cellText(row, ShipmentListModel::BuyerName);
-    shown.courier = m_list->cellText(row, ShipmentListModel::Courier);
-    shown.trackingNumber = m_list->cellText(row, ShipmentListModel::TrackingNumber);
-    shown.dispatchDate = m_list->cellText(row, ShipmentListModel::DispatchDate);
-    m_desktop.clipboard.setText(copyLine(shown));
+    std::optional<store::ShipmentRecord> shown;
+    if (row >= 0) {
+        // Read before the notice, so a record that cannot be read is never reported copied.
+        shown = m_list->record(row);
+        if (!shown) {
+            reportUnreadableRows();
+            return;
+        }
+    }
+    say(u"本条资料已被复制"_s, u"提示"_s, Flags::InformationOk);
+    if (shown) // with nothing selected, the clipboard keeps what it had
+        m_desktop.clipboard.setText(copyLine(*shown));
 }
 
 // The print module reads the list as it stands, so a print waits for a search to finish filling
@@ -326,6 +347,16 @@ void MainWindow::showAbout()
 void MainWindow::showListMenu(const QPoint &position)
 {
     右键->popup(超级列表框->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::setSearchEventPump(std::unique_ptr<EventPump> pump)
+{
+    m_searchPump = std::move(pump);
+}
+
+void MainWindow::reportUnreadableRows()
+{
+    say(ReadFailureText, u"警告"_s, Flags::ErrorOk);
 }
 
 int MainWindow::selectedRow() const
@@ -352,9 +383,18 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == 超级列表框->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched != 超级列表框->viewport())
+        return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonDblClick) {
         copySelectedRecord();
         return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        // As in a native list, a press of either button below the rows selects nothing, so
+        // "删除" never acts on a row the user may no longer be looking at.
+        const auto *press = static_cast<QMouseEvent *>(event);
+        if (!超级列表框->indexAt(press->position().toPoint()).isValid())
+            超级列表框->selectionModel()->clear();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -13,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
-class QTreeView;
+class QTableView;
 
 namespace tallyport::printsettings {
 class PrintModule;
@@ -21,6 +23,7 @@ class PrintModule;
 
 namespace tallyport::app {
 
+class EventPump;
 class ShipmentListModel;
 
 // The program's one main window: the entry form, the search row, the shipment list and the
@@ -33,6 +36,10 @@ public:
     static constexpr int ClientWidth = 600;
     static constexpr int ClientHeight = 418;
     static inline const QString DatabaseFileName = QStringLiteral("server.mdb");
+    // Shown when rows of the log cannot be read after it has opened: a damaged page deep in
+    // the file, found when it is first read, or a lock another program holds for long.
+    static inline const QString ReadFailureText
+        = QStringLiteral("数据库文件已损坏或被其他程序占用，部分资料无法读取！");
 
     // Without a print module, "打印" stays disabled.
     MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
@@ -53,6 +60,9 @@ public:
     void printList();
     void showAbout();
 
+    // How window events run while a search fills the list; tests choose when.
+    void setSearchEventPump(std::unique_ptr<EventPump> pump);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -62,6 +72,7 @@ private:
     void buildMenus();
     void showListMenu(const QPoint &position);
     int selectedRow() const;
+    void reportUnreadableRows();
     platform::MessageAnswer say(const QString &text, const QString &caption, int flags);
 
     platform::ProgramSettings m_settings;
@@ -70,6 +81,7 @@ private:
     store::ShipmentStore m_store;
     printsettings::PrintModule *m_printModule = nullptr;
     ShipmentListModel *m_list = nullptr;
+    std::unique_ptr<EventPump> m_searchPump;
     // A search lets window events run while it fills the list; commands that arrive then are
     // refused and a close waits until the fill is done, so two results never mix and the
     // database is never closed under an open cursor.
@@ -87,7 +99,7 @@ private:
     QLabel *标签 = nullptr;
     QComboBox *组合框1 = nullptr;
     QLineEdit *编辑框8 = nullptr;
-    QTreeView *超级列表框 = nullptr;
+    QTableView *超级列表框 = nullptr;
     QPushButton *按钮1 = nullptr;
     QLabel *超级链接框 = nullptr;
     QLineEdit *编辑框6 = nullptr;

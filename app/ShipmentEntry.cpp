@@ -20,14 +20,17 @@ std::optional<MissingField> firstMissingField(const store::ShipmentRecord &typed
     return std::nullopt;
 }
 
-bool isTrackingNumberStored(store::ShipmentStore &store, const QString &trackingNumber)
+TrackingNumberLookup lookUpTrackingNumber(store::ShipmentStore &store, const QString &trackingNumber)
 {
     const auto cursor = store.findByTrackingNumber(trackingNumber);
     bool found = false;
     for (cursor->moveFirst(); !cursor->atEnd() && !found; cursor->moveNext())
         found = cursor->text(store::ShipmentColumn::TrackingNumber) == trackingNumber;
+    const bool failed = cursor->hasFailed();
     cursor->close();
-    return found;
+    if (found)
+        return TrackingNumberLookup::Stored;
+    return failed ? TrackingNumberLookup::Failed : TrackingNumberLookup::NotStored;
 }
 
 } // namespace tallyport::app

@@ -20,8 +20,11 @@ struct MissingField
 };
 std::optional<MissingField> firstMissingField(const store::ShipmentRecord &typed);
 
+enum class TrackingNumberLookup { NotStored, Stored, Failed };
+
 // Whether a record with exactly this tracking number is stored: the database may match
-// without regard to letter case, but only a byte-for-byte equal number is a duplicate.
-bool isTrackingNumberStored(store::ShipmentStore &store, const QString &trackingNumber);
+// without regard to letter case, but only a byte-for-byte equal number is a duplicate. Failed
+// when the log could not be searched to the end, so a duplicate is never taken for new.
+TrackingNumberLookup lookUpTrackingNumber(store::ShipmentStore &store, const QString &trackingNumber);
 
 } // namespace tallyport::app

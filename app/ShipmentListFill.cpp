@@ -3,25 +3,33 @@
 #include "app/ShipmentListModel.h"
 #include "store/ShipmentStore.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+
+#include <vector>
 
 namespace tallyport::app {
 
-void fillListFromCursor(ShipmentListModel &list, store::RecordCursor &cursor, const EventPump &pump)
+void IntervalEventPump::runEvents()
+{
+    QCoreApplication::processEvents();
+    m_sinceRun.restart();
+}
+
+void fillListFromCursor(ShipmentListModel &list, store::RecordCursor &cursor, EventPump *pump)
 {
     list.clear();
-    std::vector<store::ShipmentRecord> pending;
-    QElapsedTimer sincePump;
-    sincePump.start();
+    std::vector<qint64> pending;
     for (cursor.moveFirst(); !cursor.atEnd(); cursor.moveNext()) {
-        pending.push_back(store::readShipment(cursor));
-        if (pump && sincePump.hasExpired(PumpIntervalMilliseconds)) {
-            list.append(std::move(pending));
-            pump();
-            sincePump.restart();
+        pending.push_back(cursor.integer(store::ShipmentColumn::Id));
+        if (pump && pump->isDue()) {
+            if (pending.size() >= size_t(list.rowCount())) {
+                list.appendRecords(pending);
+                pending.clear();
+            }
+            pump->runEvents();
         }
     }
-    list.append(std::move(pending));
+    list.appendRecords(pending);
 }
 
 } // namespace tallyport::app

@@ -1,10 +1,40 @@
 #include "app/ShipmentListModel.h"
 
+#include "store/ShipmentStore.h"
+
 namespace tallyport::app {
+
+namespace {
+
+QString fieldText(const store::ShipmentRecord &record, int column)
+{
+    switch (column) {
+    case ShipmentListModel::ProductName:
+        return record.productName;
+    case ShipmentListModel::BuyerName:
+        return record.buyerName;
+    case ShipmentListModel::Courier:
+        return record.courier;
+    case ShipmentListModel::TrackingNumber:
+        return record.trackingNumber;
+    case ShipmentListModel::DispatchDate:
+        return record.dispatchDate;
+    default:
+        return QString::number(record.id);
+    }
+}
+
+} // namespace
+
+ShipmentListModel::ShipmentListModel(store::ShipmentStore &store, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_rows(store)
+{
+}
 
 int ShipmentListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : int(m_ids.size());
 }
 
 int ShipmentListModel::columnCount(const QModelIndex &parent) const
@@ -14,13 +44,16 @@ int ShipmentListModel::columnCount(const QModelIndex &parent) const
 
 QVariant ShipmentListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    if (role == Qt::DisplayRole)
-        return cellText(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    return {};
+    if (role != Qt::DisplayRole)
+        return {};
+    if (index.column() == RecordId) // at hand: no read needed
+        return QString::number(recordId(index.row()));
+    const store::ShipmentRecord *record = cachedRecord(index.row());
+    return record ? fieldText(*record, index.column()) : QString();
 }
 
 QVariant ShipmentListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -32,47 +65,42 @@ QVariant ShipmentListModel::headerData(int section, Qt::Orientation orientation,
     return {};
 }
 
-void ShipmentListModel::clear()
+void ShipmentListModel::showRecords(std::vector<qint64> ids)
 {
     beginResetModel();
-    m_rows.clear();
+    m_ids = std::move(ids);
+    m_rows.forgetFrom(0);
+    m_unreadableReported = false;
     endResetModel();
 }
 
-void ShipmentListModel::append(std::vector<store::ShipmentRecord> &&records)
+void ShipmentListModel::appendRecords(std::span<const qint64> ids)
 {
-    if (records.empty())
+    if (ids.empty())
         return;
     const int first = rowCount();
-    beginInsertRows({}, first, first + int(records.size()) - 1);
-    if (m_rows.empty())
-        m_rows = std::move(records);
-    else
-        m_rows.insert(m_rows.end(), std::make_move_iterator(records.begin()),
-                      std::make_move_iterator(records.end()));
+    beginInsertRows({}, first, first + int(ids.size()) - 1);
+    m_ids.insert(m_ids.end(), ids.begin(), ids.end());
+    // The last chunk may have been read while it was not yet full.
+    m_rows.forgetFrom(first);
     endInsertRows();
-    records.clear();
 }
 
-QString ShipmentListModel::cellText(int row, int column) const
+std::optional<store::ShipmentRecord> ShipmentListModel::record(int row) const
 {
-    const store::ShipmentRecord &r = m_rows[size_t(row)];
-    switch (column) {
-    case ProductName:
-        return r.productName;
-    case BuyerName:
-        return r.buyerName;
-    case Courier:
-        return r.courier;
-    case TrackingNumber:
-        return r.trackingNumber;
-    case DispatchDate:
-        return r.dispatchDate;
-    case RecordId:
-        return QString::number(r.id);
-    default:
-        return {};
+    const store::ShipmentRecord *record = cachedRecord(row);
+    return record ? std::optional(*record) : std::nullopt;
+}
+
+const store::ShipmentRecord *ShipmentListModel::cachedRecord(int row) const
+{
+    const store::ShipmentRecord *record = m_rows.record(m_ids, row);
+    if (m_rows.takeReadFailure() && !std::exchange(m_unreadableReported, true)) {
+        // Rows are read while the view paints; the report waits until that is over.
+        QMetaObject::invokeMethod(const_cast<ShipmentListModel *>(this),
+                                  &ShipmentListModel::rowsUnreadable, Qt::QueuedConnection);
     }
+    return record;
 }
 
 QString ShipmentListModel::columnTitle(int column)

@@ -37,11 +37,20 @@ QMessageBox::StandardButtons buttonsFor(int flags)
 
 } // namespace
 
+std::unique_ptr<QMessageBox> createMessageBox(const QString &text, const QString &caption, int flags,
+                                              QWidget *parent)
+{
+    auto box = std::make_unique<QMessageBox>(iconFor(flags), caption, QString(), buttonsFor(flags), parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
 MessageAnswer DialogMessageBoxes::show(const QString &text, const QString &caption, int flags)
 {
-    QMessageBox box(iconFor(flags), caption, text, buttonsFor(flags), QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
-    switch (box.exec()) {
+    const auto box = createMessageBox(text, caption, flags, QApplication::activeWindow());
+    switch (box->exec()) {
     case QMessageBox::Cancel:
         return MessageAnswer::Cancel;
     case QMessageBox::Yes:
@@ -51,8 +60,8 @@ MessageAnswer DialogMessageBoxes::show(const QString &text, const QString &capti
     default:
         // Closing an OK/Cancel box by its close button counts as Cancel, a Yes/No box as No.
         if ((flags & 0x0F) == MessageFlags::ButtonsOkCancel)
-            return box.clickedButton() == box.button(QMessageBox::Ok) ? MessageAnswer::Ok
-                                                                       : MessageAnswer::Cancel;
+            return box->clickedButton() == box->button(QMessageBox::Ok) ? MessageAnswer::Ok
+                                                                         : MessageAnswer::Cancel;
         return MessageAnswer::Ok;
     }
 }

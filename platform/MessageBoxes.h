@@ -2,6 +2,11 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
 namespace tallyport::platform {
 
 // Flag values as the program's messages are written: an icon plus a button set.
@@ -30,6 +35,11 @@ public:
     virtual ~MessageBoxes() = default;
     virtual MessageAnswer show(const QString &text, const QString &caption, int flags) = 0;
 };
+
+// The box DialogMessageBoxes shows: its text is plain text, shown exactly as built, even when
+// it holds user input that looks like markup.
+std::unique_ptr<QMessageBox> createMessageBox(const QString &text, const QString &caption, int flags,
+                                              QWidget *parent = nullptr);
 
 // Shows a real, application-modal QMessageBox over the active window.
 class DialogMessageBoxes final : public MessageBoxes

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the program needs on Debian 12, builds it and lays the shipped database and
-# settings file beside the executable. An existing database or settings file is never touched.
+# Installs what the program needs on Debian 12, builds it and lays the settings file and the
+# empty database beside the executable. An existing database or settings file is never touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,9 +19,6 @@ fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 
-if [ ! -e build/bin/tallyport.ini ]; then
-    install -m 600 app/tallyport.ini build/bin/tallyport.ini
-fi
-if [ ! -e build/bin/server.mdb ]; then
-    build/bin/tallyport-makedb build/bin/server.mdb build/bin/tallyport.ini
-fi
+# A new installation gets a settings file with a database password of its own and an empty
+# database keyed with it; files already there are left as they are.
+build/bin/tallyport-install build/bin app/tallyport.ini

@@ -1,5 +1,7 @@
 #include "store/ShipmentSchema.h"
 
+#include "store/SqlCipherFormat.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <QFile>
@@ -35,8 +37,7 @@ bool createShipmentDatabase(const QString &path, const QString &password)
     sqlite3 *db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     bool created = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr) == SQLITE_OK;
-    const QByteArray key = password.toUtf8();
-    created = created && sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK
+    created = created && keyShipmentLog(db, password)
         && sqlite3_exec(db, Schema, nullptr, nullptr, nullptr) == SQLITE_OK;
     created = sqlite3_close(db) == SQLITE_OK && created;
     if (!created)

@@ -2,9 +2,47 @@
 
 #include "store/SqlCipherDriver.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace tallyport::store {
+
+namespace {
+
+// Puts record ids in ascending order. A log's ids are nearly all the numbers between its
+// smallest and its largest (only deleted records leave gaps), so marking them off in a bitmap
+// takes a fraction of the time a sort of a million ids does.
+void sortIds(std::vector<qint64> &ids)
+{
+    if (ids.empty())
+        return;
+    const auto [low, high] = std::ranges::minmax(ids);
+    const quint64 span = quint64(high) - quint64(low);
+    if (span >= 8 * quint64(ids.size())) {
+        std::ranges::sort(ids);
+        return;
+    }
+    std::vector<bool> present(span + 1);
+    for (qint64 id : ids)
+        present[quint64(id) - quint64(low)] = true;
+    ids.clear(); // ids are unique: what is marked is every id
+    for (quint64 offset = 0; offset <= span; ++offset) {
+        if (present[offset])
+            ids.push_back(qint64(quint64(low) + offset));
+    }
+}
+
+bool isConsecutiveRun(std::span<const qint64> ids)
+{
+    for (size_t i = 1; i < ids.size(); ++i) {
+        if (ids[i] != ids.front() + qint64(i))
+            return false;
+    }
+    return !ids.empty();
+}
+
+} // namespace
 
 ShipmentStore::ShipmentStore()
     : ShipmentStore(std::make_unique<SqlCipherDriver>())
@@ -20,7 +58,16 @@ ShipmentStore::~ShipmentStore() = default;
 
 bool ShipmentStore::openDatabase(const QString &path, const QString &password)
 {
-    return m_driver->open(path, password);
+    if (!m_driver->open(path, password))
+        return false;
+    // A file that opens but has no readable shipment table is of no use to the program.
+    const auto probe = m_driver->query(u"select * from 发货数据库 limit 1"_s, {});
+    probe->moveFirst();
+    const bool readable = !probe->hasFailed();
+    probe->close();
+    if (!readable)
+        m_driver->close();
+    return readable;
 }
 
 void ShipmentStore::closeDatabase()
@@ -33,9 +80,39 @@ bool ShipmentStore::isOpen() const
     return m_driver->isOpen();
 }
 
-std::unique_ptr<RecordCursor> ShipmentStore::listAll()
+std::optional<std::vector<qint64>> ShipmentStore::listIds()
 {
-    return m_driver->query(u"select * from 发货数据库"_s, {});
+    // Asked for the ids alone, the database walks its smallest index instead of every page of
+    // the table, many times faster on a large log; that index has its own order, so the ids
+    // are put in order here.
+    const auto cursor = m_driver->query(u"select 编号 from 发货数据库"_s, {});
+    std::vector<qint64> ids;
+    for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
+        ids.push_back(cursor->integer(ShipmentColumn::Id));
+    if (cursor->hasFailed())
+        return std::nullopt;
+    sortIds(ids);
+    return ids;
+}
+
+std::unique_ptr<RecordCursor> ShipmentStore::readShipments(std::span<const qint64> ids)
+{
+    Q_ASSERT(ids.size() <= MaxIdsPerRead);
+    // A run of consecutive ids, as most chunks of a list are, reads as one range: half the
+    // work of looking each id up.
+    if (isConsecutiveRun(ids)) {
+        return m_driver->query(u"select * from 发货数据库 where 编号 between ? and ? order by 编号"_s,
+                               {ids.front(), ids.back()});
+    }
+    QString sql = u"select * from 发货数据库 where 编号 in ("_s;
+    QVariantList values;
+    values.reserve(qsizetype(ids.size()));
+    for (qint64 id : ids) {
+        sql += values.isEmpty() ? u"?"_s : u", ?"_s;
+        values.append(id);
+    }
+    sql += u") order by 编号"_s;
+    return m_driver->query(sql, values);
 }
 
 std::unique_ptr<RecordCursor> ShipmentStore::findByTrackingNumber(const QString &trackingNumber)
@@ -55,7 +132,8 @@ bool ShipmentStore::insertShipment(const ShipmentRecord &record)
 std::unique_ptr<RecordCursor> ShipmentStore::searchField(ShipmentField field, const QString &keyword)
 {
     // The column name comes from the fixed set of fields; only the pattern is user text.
-    const QString sql = u"select * from 发货数据库 where ["_s + columnName(field).toString() + u"] like ?"_s;
+    const QString sql = u"select * from 发货数据库 where ["_s + columnName(field).toString()
+        + u"] like ? order by 编号"_s;
     return m_driver->query(sql, {QString(u'%' + keyword + u'%')});
 }
 

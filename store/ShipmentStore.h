@@ -4,6 +4,9 @@
 #include "store/ShipmentRecord.h"
 
 #include <memory>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace tallyport::store {
 
@@ -12,19 +15,30 @@ namespace tallyport::store {
 class ShipmentStore
 {
 public:
+    // The most ids one readShipments call takes (each is a bound value, and a statement takes
+    // at most 999 of those).
+    static constexpr size_t MaxIdsPerRead = 500;
+
     ShipmentStore(); // over SQLCipher
     explicit ShipmentStore(std::unique_ptr<DatabaseDriver> driver);
     ~ShipmentStore();
 
+    // True when the file opens with the password and its table 发货数据库 can be read.
     bool openDatabase(const QString &path, const QString &password);
     void closeDatabase();
     bool isOpen() const;
 
-    std::unique_ptr<RecordCursor> listAll();
+    // The id of every stored record, ascending: the order in which the database lists them.
+    // Nothing when they cannot all be read.
+    std::optional<std::vector<qint64>> listIds();
+    // The stored records with these ids (at most MaxIdsPerRead), ascending by id; an id that
+    // is no longer stored has no row.
+    std::unique_ptr<RecordCursor> readShipments(std::span<const qint64> ids);
     std::unique_ptr<RecordCursor> findByTrackingNumber(const QString &trackingNumber);
     // Stores the five texts; the id is assigned by the database and ignored here.
     bool insertShipment(const ShipmentRecord &record);
-    // Records whose field contains the keyword; "%" and "_" in it keep their wildcard meaning.
+    // Records whose field contains the keyword, ascending by id; "%" and "_" in it keep their
+    // wildcard meaning.
     std::unique_ptr<RecordCursor> searchField(ShipmentField field, const QString &keyword);
     bool deleteShipment(qint64 id);
 

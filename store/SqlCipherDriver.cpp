@@ -1,5 +1,7 @@
 #include "store/SqlCipherDriver.h"
 
+#include "store/SqlCipherFormat.h"
+
 #include <sqlcipher/sqlite3.h>
 
 #include <QByteArray>
@@ -53,12 +55,13 @@ sqlite3_stmt *prepare(sqlite3 *db, const QString &sql, const QVariantList &value
     return statement;
 }
 
-class EmptyCursor final : public RecordCursor
+class FailedCursor final : public RecordCursor
 {
 public:
     void moveFirst() override { }
     bool atEnd() const override { return true; }
     void moveNext() override { }
+    bool hasFailed() const override { return true; }
     QString text(QStringView) const override { return {}; }
     qint64 integer(QStringView) const override { return 0; }
     void close() override { }
@@ -90,6 +93,7 @@ public:
         if (m_statement && m_onRow)
             step();
     }
+    bool hasFailed() const override { return m_failed; }
     QString text(QStringView column) const override
     {
         const int index = indexOf(column);
@@ -111,21 +115,34 @@ public:
     }
 
 private:
-    void step() { m_onRow = sqlite3_step(m_statement) == SQLITE_ROW; }
+    void step()
+    {
+        const int rc = sqlite3_step(m_statement);
+        m_onRow = rc == SQLITE_ROW;
+        m_failed = !m_onRow && rc != SQLITE_DONE;
+    }
     int indexOf(QStringView column) const
     {
         if (!m_onRow)
             return -1;
-        for (size_t i = 0; i < m_columns.size(); ++i) {
-            if (m_columns[i] == column)
+        // Callers read a row's fields in the same order every row, mostly the columns' own
+        // order: the search starts after the column found last.
+        const size_t count = m_columns.size();
+        for (size_t step = 0; step < count; ++step) {
+            const size_t i = (m_nextColumn + step) % count;
+            if (m_columns[i] == column) {
+                m_nextColumn = (i + 1) % count;
                 return int(i);
+            }
         }
         return -1;
     }
 
     sqlite3_stmt *m_statement;
     std::vector<QString> m_columns;
+    mutable size_t m_nextColumn = 0;
     bool m_onRow = false;
+    bool m_failed = false;
 };
 
 bool runPragma(sqlite3 *db, const char *sql)
@@ -133,26 +150,17 @@ bool runPragma(sqlite3 *db, const char *sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// SQLCipher accepts any key at open time and only notices a wrong key, a damaged file or a
-// file that is no database when it reads. Reading every page once here turns all of these
-// into a failed open, and leaves the pages in the cache for the first list load.
-bool readsAsShipmentDatabase(sqlite3 *db)
+// SQLCipher accepts any key at open time and only notices a wrong key, or a file that is no
+// database, when it first reads. Reading the schema here turns these into a failed open; it
+// reads the first pages only, so opening a large log costs no more than a small one.
+bool readsAsDatabase(sqlite3 *db)
 {
-    sqlite3_stmt *check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(check);
-        return false;
-    }
-    bool healthy = sqlite3_step(check) == SQLITE_ROW
-        && QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(check, 0))) == "ok";
-    sqlite3_finalize(check);
-    if (!healthy)
-        return false;
-    sqlite3_stmt *table = nullptr;
-    healthy = sqlite3_prepare_v2(db, "select * from 发货数据库 limit 1", -1, &table, nullptr) == SQLITE_OK
-        && table && sqlite3_step(table) != SQLITE_ERROR;
-    sqlite3_finalize(table);
-    return healthy;
+    sqlite3_stmt *schema = nullptr;
+    const bool readable
+        = sqlite3_prepare_v2(db, "select count(*) from sqlite_master", -1, &schema, nullptr) == SQLITE_OK
+        && schema && sqlite3_step(schema) == SQLITE_ROW;
+    sqlite3_finalize(schema);
+    return readable;
 }
 
 } // namespace
@@ -174,13 +182,15 @@ bool SqlCipherDriver::open(const QString &path, const QString &password)
         sqlite3_close_v2(db);
         return false;
     }
-    const QByteArray key = password.toUtf8();
-    const bool usable = sqlite3_key(db, key.constData(), int(key.size())) == SQLITE_OK
-        && sqlite3_busy_timeout(db, LockWaitMilliseconds) == SQLITE_OK
-        // A 100,000-record log then stays in memory between list loads.
-        && runPragma(db, "PRAGMA cache_size = -65536")
+    const bool usable = keyShipmentLog(db, password)
+        && sqlite3_busy_timeout(db, LockWaitMilliseconds) == SQLITE_OK && readsAsDatabase(db)
+        // Room for every page of a million-record log (about 105 MB), so that only the first
+        // search decrypts the whole file; a smaller cache than the file is no help to a scan,
+        // which then evicts each page before it comes round again. Pages take memory only
+        // once they have been read.
+        && runPragma(db, "PRAGMA cache_size = -262144")
         // A record reported as stored is on disk before the report.
-        && runPragma(db, "PRAGMA synchronous = FULL") && readsAsShipmentDatabase(db);
+        && runPragma(db, "PRAGMA synchronous = FULL");
     if (!usable) {
         sqlite3_close_v2(db);
         return false;
@@ -215,7 +225,7 @@ std::unique_ptr<RecordCursor> SqlCipherDriver::query(const QString &sql, const Q
 {
     if (sqlite3_stmt *statement = prepare(m_db, sql, values))
         return std::make_unique<StatementCursor>(statement);
-    return std::make_unique<EmptyCursor>();
+    return std::make_unique<FailedCursor>();
 }
 
 } // namespace tallyport::store

@@ -2,12 +2,15 @@
 #include "ShipmentLogFile.h"
 
 #include "app/MainWindow.h"
+#include "app/ShipmentListFill.h"
 #include "app/ShipmentTexts.h"
 #include "platform/ChineseUi.h"
 #include "store/ShipmentSchema.h"
 #include "store/SqlCipherDriver.h"
+#include "tests/store/LogFixtures.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -18,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
+#include <QTableView>
 
 using namespace Qt::StringLiterals;
 using namespace tallyport;
@@ -31,6 +34,28 @@ const QString Password = u"3141590"_s;
 const store::ShipmentRecord Tea{0, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s, u"2010年3月9日"_s};
 const store::ShipmentRecord Pot{0, u"茶壶 大号"_s, u"买家乙"_s, u"圆通快递"_s, u"YT200"_s, u"2011年1月5日"_s};
 const store::ShipmentRecord Mug{0, u"O'Brien's mug"_s, u"买家丙"_s, u"Ems快递"_s, u"EE300"_s, u"2011年3月1日"_s};
+
+// Lets window events run at the points the test chooses: after every row of a fill, with the
+// script run at the first of them.
+class ScriptedPump final : public app::EventPump
+{
+public:
+    explicit ScriptedPump(std::function<void()> script)
+        : m_script(std::move(script))
+    {
+    }
+    bool isDue() override { return true; }
+    void runEvents() override
+    {
+        ++runs;
+        if (auto script = std::exchange(m_script, nullptr))
+            script();
+    }
+    int runs = 0;
+
+private:
+    std::function<void()> m_script;
+};
 
 } // namespace
 
@@ -54,7 +79,11 @@ class MainWindowTest : public QObject
         platform::ProgramSettings settings;
         settings.databasePassword = password;
         m_window = std::make_unique<app::MainWindow>(settings, m_desktop->desktop(), m_dir->path());
-        return m_window->initialise();
+        const bool started = m_window->initialise();
+        // Watches every change of the list from here on: refreshes, searches and deletes.
+        new QAbstractItemModelTester(list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                     m_window.get());
+        return started;
     }
 
     void showWindow()
@@ -71,7 +100,7 @@ class MainWindowTest : public QObject
             qFatal("no control %s", qPrintable(name));
         return found;
     }
-    QTreeView *list() const { return control<QTreeView>(u"超级列表框"_s); }
+    QTableView *list() const { return control<QTableView>(u"超级列表框"_s); }
     int rows() const { return list()->model()->rowCount(); }
     QString cell(int row, int column) const
     {
@@ -370,16 +399,172 @@ private slots:
 
     void commandsDuringALongSearchWaitOrAreRefused()
     {
-        createLog({Tea}, 60000);
+        createLog({Tea}, 1000);
         QVERIFY(startWindow());
         showWindow();
-        // Both arrive while the search lets events run between rows.
-        QTimer::singleShot(0, m_window.get(), [this] { search(u"商品名称"_s, u"茶"_s); });
-        QTimer::singleShot(0, m_window.get(), [this] { m_window->close(); });
+        // All of them arrive while the search lets events run, after its first row.
+        auto pump = std::make_unique<ScriptedPump>([this] {
+            QCOMPARE(rows(), 1);
+            search(u"商品名称"_s, u"茶"_s);
+            triggerMenu(u"删除"_s);
+            control<QPushButton>(u"按钮"_s)->click();
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {},
+                               list()->visualRect(list()->model()->index(0, 1)).center());
+            m_window->close();
+            QVERIFY(m_window->isDatabaseOpen());
+        });
+        const ScriptedPump &runs = *pump;
+        m_window->setSearchEventPump(std::move(pump));
         search(u"商品名称"_s, u"%"_s);
-        QCOMPARE(rows(), 60001); // one whole result, never rows of two
+        QCOMPARE(runs.runs, 1001);
+        QVERIFY(m_desktop->messages.shown.empty());
+        QVERIFY(m_desktop->clipboard.texts.empty());
+        QCOMPARE(rows(), 1001); // one whole result, never rows of two
+        QCOMPARE(cell(1000, 5), u"1001"_s);
         QVERIFY(!m_window->isDatabaseOpen());
         QVERIFY(!m_window->isVisible());
+    }
+
+    void theCourierIsStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("capitals of a listed courier") << u"EMS"_s;
+        QTest::newRow("small letters") << u"ups"_s;
+        QTest::newRow("start of a Chinese name") << u"顺丰"_s;
+    }
+    void theCourierIsStoredAsTyped()
+    {
+        QFETCH(QString, typed);
+        createLog({});
+        QVERIFY(startWindow());
+        showWindow();
+        fillEntry(Tea);
+        auto *courier = control<QComboBox>(u"编辑框3"_s);
+        courier->setFocus();
+        QTest::keyClick(courier, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(courier, Qt::Key_Backspace);
+        // Key by key, as the keyboard sends them; keyClicks takes Latin-1 text only, so Chinese
+        // characters go as key events carrying their text, as an input method sends them.
+        const bool ascii = typed.toUtf8().size() == typed.size();
+        if (ascii) {
+            QTest::keyClicks(courier, typed);
+        } else {
+            for (QChar ch : typed)
+                QTest::sendKeyEvent(QTest::Click, courier, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        QCOMPARE(courier->currentText(), typed);
+        QTest::keyClick(courier, Qt::Key_Return);
+        QCOMPARE(courier->currentText(), typed);
+        QTest::mouseClick(control<QPushButton>(u"按钮"_s), Qt::LeftButton);
+        QCOMPARE(lastMessage().text, u"发货资料录入成功"_s);
+        QCOMPARE(cell(0, 2), typed);
+        QCOMPARE(courier->count(), 17);
+    }
+
+    void aPressBelowTheRowsSelectsNothing_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::newRow("right button") << Qt::RightButton;
+        QTest::newRow("left button") << Qt::LeftButton;
+    }
+    void aPressBelowTheRowsSelectsNothing()
+    {
+        QFETCH(Qt::MouseButton, button);
+        createLog({Tea, Pot});
+        QVERIFY(startWindow());
+        showWindow();
+        auto *menu = control<QMenu>(u"右键"_s);
+        const QPoint onSecondRow = list()->visualRect(list()->model()->index(1, 1)).center();
+        QTest::mouseClick(list()->viewport(), button, {}, onSecondRow);
+        menu->close();
+        QCOMPARE(list()->selectionModel()->selectedRows().size(), 1);
+
+        // The selection is gone with the press: after a right press the release goes to the
+        // pop-up menu, never to the list.
+        const QPoint below(300, 200);
+        QVERIFY(!list()->indexAt(below).isValid());
+        QTest::mousePress(list()->viewport(), button, {}, below);
+        QVERIFY(list()->selectionModel()->selectedRows().isEmpty());
+        triggerMenu(u"删除"_s);
+        QCOMPARE(lastMessage().text, u"请选择要删除的商品！"_s);
+        QCOMPARE(rows(), 2);
+        QTest::mouseRelease(list()->viewport(), button, {}, below);
+        menu->close();
+    }
+
+    void aLogOfAnotherFormatIsRefusedAndLeftAlone()
+    {
+        QVERIFY(logfixtures::writeLogInOtherFormat(databasePath(), Password));
+        const QByteArray before = logfixtures::contents(databasePath());
+        QVERIFY(!startWindow());
+        QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
+        QCOMPARE(lastMessage().text, u"打开数据库失败！"_s);
+        QCOMPARE(lastMessage().flags, 16);
+        m_window.reset();
+        QVERIFY(logfixtures::contents(databasePath()) == before);
+    }
+
+    void aDamagedRecordIsReportedWhenShownAndNothingIsLost()
+    {
+        createLog({Tea});
+        const qint64 pagesBefore = logfixtures::queryInteger(databasePath(), Password, "PRAGMA page_count");
+        const store::ShipmentRecord large{0, QString(6000, u'长'), u"买家乙"_s, u"圆通快递"_s,
+                                          u"YT-LARGE"_s, u"2011年1月5日"_s};
+        QVERIFY(logfixtures::insertRecords(databasePath(), Password, {large, Pot, Mug}));
+        const qint64 pagesAfter = logfixtures::queryInteger(databasePath(), Password, "PRAGMA page_count");
+        // A page in the middle of the large record's text, which no other record uses.
+        QVERIFY(logfixtures::damagePage(databasePath(), int(pagesBefore + (pagesAfter - pagesBefore) / 2)));
+        const QByteArray damaged = logfixtures::contents(databasePath());
+
+        QVERIFY(startWindow());
+        showWindow();
+        QCOMPARE(countLabel(), u"已记录：4位"_s);
+        // Showing the rows finds the damage; it is reported once, after the list has painted.
+        QTRY_COMPARE(m_desktop->messages.shown.size(), size_t(1));
+        QCOMPARE(lastMessage().text, app::MainWindow::ReadFailureText);
+        QCOMPARE(lastMessage().caption, u"警告"_s);
+        QCOMPARE(lastMessage().flags, 16);
+        QCOMPARE(cell(0, 0), Tea.productName);
+        QCOMPARE(cell(1, 0), QString());
+        QCOMPARE(cell(1, 5), u"2"_s);
+        QCOMPARE(cell(2, 0), Pot.productName);
+        QCOMPARE(cell(3, 3), Mug.trackingNumber);
+
+        // Copying the damaged record is refused before any notice; the others copy as ever.
+        select(1);
+        m_window->copySelectedRecord();
+        QCOMPARE(lastMessage().text, app::MainWindow::ReadFailureText);
+        QVERIFY(m_desktop->clipboard.texts.empty());
+        select(2);
+        m_window->copySelectedRecord();
+        QCOMPARE(lastMessage().text, u"本条资料已被复制"_s);
+        QCOMPARE(m_desktop->clipboard.texts.size(), size_t(1));
+
+        // A search must read past it: the Part's message for a failed query, and no rows.
+        search(u"买家姓名"_s, u"买家"_s);
+        QCOMPARE(lastMessage().text, u"没有在[买家姓名]中找到[买家]的资料！"_s);
+        QCOMPARE(rows(), 0);
+        QCOMPARE(countLabel(), u"已记录：4位"_s);
+        m_window.reset();
+        QVERIFY(logfixtures::contents(databasePath()) == damaged);
+    }
+
+    void aListThatCannotBeReadIsReportedAndNothingIsStoredBlindly()
+    {
+        createLog({Tea, Pot});
+        // The tracking-number index is where the ids are counted and duplicates looked up.
+        QVERIFY(logfixtures::damagePage(databasePath(), logfixtures::rootPage(databasePath(), Password,
+                                                                               u"发货数据库_快递编号"_s)));
+        QVERIFY(startWindow());
+        QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
+        QCOMPARE(lastMessage().text, app::MainWindow::ReadFailureText);
+        QCOMPARE(countLabel(), u"已记录：0位"_s);
+        QCOMPARE(rows(), 0);
+
+        fillEntry(Tea);
+        control<QPushButton>(u"按钮"_s)->click();
+        QCOMPARE(lastMessage().text, u"发货资料录入失败"_s);
+        QCOMPARE(lastMessage().flags, 16);
     }
 
     void aboutAndExit()

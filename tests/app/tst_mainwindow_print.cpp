@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
+#include <QAbstractItemView>
 
 using namespace Qt::StringLiterals;
 using namespace tallyport;
@@ -106,7 +106,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->isModal());
         QVERIFY(!QApplication::activeModalWidget());
-        const QAbstractItemModel *list = control<QTreeView>(u"超级列表框"_s)->model();
+        const QAbstractItemModel *list = control<QAbstractItemView>(u"超级列表框"_s)->model();
         QStringList titles;
         for (int column = 0; column < list->columnCount(); ++column)
             titles << list->headerData(column, Qt::Horizontal).toString();

@@ -1,5 +1,6 @@
 #include "app/ShipmentEntry.h"
 #include "app/ShipmentTexts.h"
+#include "store/ShipmentStore.h"
 
 #include <QTest>
 
@@ -7,6 +8,56 @@ Q_DECLARE_METATYPE(tallyport::store::ShipmentRecord)
 
 using namespace Qt::StringLiterals;
 using namespace tallyport;
+
+namespace {
+
+// A log whose every query finds the given tracking numbers, in this order, and then either
+// ends or fails (as a damaged page makes a walk fail).
+class ScriptedDriver final : public store::DatabaseDriver
+{
+public:
+    ScriptedDriver(QStringList found, bool failsAtEnd)
+        : m_found(std::move(found))
+        , m_failsAtEnd(failsAtEnd)
+    {
+    }
+    bool open(const QString &, const QString &) override { return true; }
+    void close() override { }
+    bool isOpen() const override { return true; }
+    bool execute(const QString &, const QVariantList &) override { return true; }
+    std::unique_ptr<store::RecordCursor> query(const QString &, const QVariantList &) override
+    {
+        return std::make_unique<Cursor>(m_found, m_failsAtEnd);
+    }
+
+private:
+    class Cursor final : public store::RecordCursor
+    {
+    public:
+        Cursor(QStringList found, bool failsAtEnd)
+            : m_found(std::move(found))
+            , m_failsAtEnd(failsAtEnd)
+        {
+        }
+        void moveFirst() override { m_row = 0; }
+        bool atEnd() const override { return m_row >= m_found.size(); }
+        void moveNext() override { ++m_row; }
+        bool hasFailed() const override { return atEnd() && m_failsAtEnd; }
+        QString text(QStringView) const override { return atEnd() ? QString() : m_found.at(m_row); }
+        qint64 integer(QStringView) const override { return m_row + 1; }
+        void close() override { }
+
+    private:
+        QStringList m_found;
+        bool m_failsAtEnd;
+        qsizetype m_row = 0;
+    };
+
+    QStringList m_found;
+    bool m_failsAtEnd;
+};
+
+} // namespace
 
 class ShipmentTextsTest : public QObject
 {
@@ -68,6 +119,30 @@ private slots:
         const auto missing = app::firstMissingField(typed);
         QCOMPARE(missing ? missing->index : -1, field);
         QCOMPARE(missing ? missing->message : QString(), message);
+    }
+
+    void onlyAnExactTrackingNumberIsADuplicate_data()
+    {
+        using app::TrackingNumberLookup;
+        QTest::addColumn<QStringList>("found");
+        QTest::addColumn<bool>("failsAtEnd");
+        QTest::addColumn<TrackingNumberLookup>("lookup");
+        QTest::newRow("none") << QStringList() << false << TrackingNumberLookup::NotStored;
+        QTest::newRow("other case only") << QStringList{u"sf100"_s} << false << TrackingNumberLookup::NotStored;
+        QTest::newRow("exact after other case") << QStringList{u"sf100"_s, u"SF100"_s} << false
+                                                << TrackingNumberLookup::Stored;
+        QTest::newRow("exact, then the walk fails") << QStringList{u"SF100"_s} << true
+                                                    << TrackingNumberLookup::Stored;
+        // Rows it could not read may hold the number: never taken for a free number.
+        QTest::newRow("walk fails") << QStringList{u"sf100"_s} << true << TrackingNumberLookup::Failed;
+    }
+    void onlyAnExactTrackingNumberIsADuplicate()
+    {
+        QFETCH(QStringList, found);
+        QFETCH(bool, failsAtEnd);
+        QFETCH(app::TrackingNumberLookup, lookup);
+        store::ShipmentStore log(std::make_unique<ScriptedDriver>(found, failsAtEnd));
+        QCOMPARE(app::lookUpTrackingNumber(log, u"SF100"_s), lookup);
     }
 };
 

@@ -1,12 +1,14 @@
 #include "platform/BusyPointer.h"
 #include "platform/ChineseUi.h"
 #include "platform/GbkText.h"
+#include "platform/MessageBoxes.h"
 #include "platform/ProgramSettings.h"
 #include "platform/WindowScan.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,6 +34,19 @@ private slots:
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), u"取消"_s);
         QVERIFY2(box.button(QMessageBox::Yes)->text().startsWith(u"是"_s), qPrintable(box.button(QMessageBox::Yes)->text()));
         QVERIFY2(box.button(QMessageBox::No)->text().startsWith(u"否"_s), qPrintable(box.button(QMessageBox::No)->text()));
+    }
+
+    void messagesShowTheirTextAsPlainText()
+    {
+        // A search keyword is part of the not-found message: markup in it is shown as typed.
+        const QString text = u"没有在[商品名称]中找到[<b>x</b>&amp;]的资料！"_s;
+        const auto box = tallyport::platform::createMessageBox(text, u"错误"_s, 48);
+        const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(box->windowTitle(), u"错误"_s);
+        QCOMPARE(box->icon(), QMessageBox::Warning);
     }
 
     void songtiIsASimplifiedChineseFace()

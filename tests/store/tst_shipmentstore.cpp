@@ -1,10 +1,11 @@
+#include "LogFixtures.h"
+
 #include "store/ShipmentSchema.h"
 #include "store/ShipmentStore.h"
 #include "store/SqlCipherDriver.h"
 
-#include <sqlcipher/sqlite3.h>
-
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,6 +31,25 @@ std::vector<ShipmentRecord> readAll(std::unique_ptr<RecordCursor> cursor)
     for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
         rows.push_back(readShipment(*cursor));
     cursor->close();
+    return rows;
+}
+
+// Every stored record, in list order, as the shipment list reads them; nothing when a read
+// fails on the way.
+std::optional<std::vector<ShipmentRecord>> listAll(ShipmentStore &store)
+{
+    const auto ids = store.listIds();
+    if (!ids)
+        return std::nullopt;
+    std::vector<ShipmentRecord> rows;
+    for (size_t first = 0; first < ids->size(); first += ShipmentStore::MaxIdsPerRead) {
+        const auto cursor = store.readShipments(
+            std::span(*ids).subspan(first, std::min(ShipmentStore::MaxIdsPerRead, ids->size() - first)));
+        for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
+            rows.push_back(readShipment(*cursor));
+        if (cursor->hasFailed())
+            return std::nullopt;
+    }
     return rows;
 }
 
@@ -67,6 +87,26 @@ class ShipmentStoreTest : public QObject
         sqlite3_close(db);
     }
 
+    // A log of many records, one of them so large that it runs over pages of its own written
+    // in the middle of the file; returns one of those pages, which only that record uses.
+    int createLogWithALargeRecord(int before, int after)
+    {
+        createLog(before);
+        const qint64 pagesBefore = logfixtures::queryInteger(m_path, Password, "PRAGMA page_count");
+        const ShipmentRecord large{0, QString(6000, u'长'), u"买家甲"_s, u"顺丰快递"_s, u"SF-LARGE"_s,
+                                   u"2010年3月9日"_s};
+        if (!logfixtures::insertRecords(m_path, Password, {large}))
+            return -1;
+        const qint64 pagesAfter = logfixtures::queryInteger(m_path, Password, "PRAGMA page_count");
+        std::vector<ShipmentRecord> more;
+        for (int i = 0; i < after; ++i)
+            more.push_back({0, u"后来%1"_s.arg(i), u"买家乙"_s, u"圆通快递"_s, u"YT%1"_s.arg(i),
+                            u"2011年1月5日"_s});
+        if (!logfixtures::insertRecords(m_path, Password, more))
+            return -1;
+        return int(pagesBefore + (pagesAfter - pagesBefore) / 2);
+    }
+
 private slots:
     void init()
     {
@@ -84,7 +124,7 @@ private slots:
         QVERIFY(store.insertShipment(mug));
         QVERIFY(store.insertShipment(parcel(u"茶杯 %_"_s, u"YT2"_s)));
 
-        const auto all = readAll(store.listAll());
+        const auto all = *listAll(store);
         QCOMPARE(all.size(), size_t(2));
         QCOMPARE(all[0].productName, mug.productName);
         QCOMPARE(all[0].trackingNumber, mug.trackingNumber);
@@ -116,14 +156,14 @@ private slots:
         createLog(3);
         ShipmentStore store;
         QVERIFY(store.openDatabase(m_path, Password));
-        const auto before = readAll(store.listAll());
+        const auto before = *listAll(store);
         QCOMPARE(before.back().id, 3);
         QVERIFY(store.deleteShipment(3));
         QVERIFY(store.deleteShipment(3)); // already gone: succeeds and changes nothing
         QVERIFY(store.deleteShipment(999));
-        QCOMPARE(readAll(store.listAll()).size(), size_t(2));
+        QCOMPARE(listAll(store)->size(), size_t(2));
         QVERIFY(store.insertShipment(parcel(u"新"_s, u"SF9"_s)));
-        const auto after = readAll(store.listAll());
+        const auto after = *listAll(store);
         QCOMPARE(after.size(), size_t(3));
         QCOMPARE(after.back().id, 4); // the deleted record's id is never handed out again
     }
@@ -134,18 +174,24 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::newRow("wrong password") << QByteArray() << u"3141591"_s;
         QTest::newRow("empty password") << QByteArray() << QString();
-        QTest::newRow("damaged page") << QByteArray("page") << Password;
+        QTest::newRow("damaged first page") << QByteArray("page 1") << Password;
+        QTest::newRow("damaged table page") << QByteArray("table page") << Password;
         QTest::newRow("plain text file") << QByteArray("text") << Password;
         QTest::newRow("empty file") << QByteArray("empty") << Password;
         QTest::newRow("plain database") << QByteArray("plain") << Password;
+        QTest::newRow("another cipher format") << QByteArray("format") << Password;
+        QTest::newRow("locked by another program") << QByteArray("locked") << Password;
     }
 
     void refusesFilesItCannotUse()
     {
         QFETCH(QByteArray, damage);
         QFETCH(QString, password);
+        SqlCipherDriver other;
         if (damage == "plain") {
             createPlainDatabase();
+        } else if (damage == "format") {
+            QVERIFY(logfixtures::writeLogInOtherFormat(m_path, Password));
         } else if (damage == "text" || damage == "empty") {
             QFile file(m_path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -154,16 +200,115 @@ private slots:
         } else {
             createLog(2000);
         }
-        if (damage == "page") {
-            QFile file(m_path);
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.size() > 20 * 1024);
-            file.seek(file.size() / 2);
-            file.write(QByteArray(512, '\x5a'));
+        if (damage == "page 1")
+            QVERIFY(logfixtures::damagePage(m_path, 1));
+        if (damage == "table page")
+            QVERIFY(logfixtures::damagePage(m_path, logfixtures::rootPage(m_path, Password, u"发货数据库"_s)));
+        if (damage == "locked") {
+            QVERIFY(other.open(m_path, Password));
+            QVERIFY(other.execute(u"begin exclusive"_s, {}));
         }
+        const QByteArray before = logfixtures::contents(m_path);
         ShipmentStore store;
         QVERIFY(!store.openDatabase(m_path, password));
         QVERIFY(!store.isOpen());
+        QVERIFY(logfixtures::contents(m_path) == before);
+    }
+
+    void aDamagedPageDeepInTheLogIsFoundWhenRead()
+    {
+        const int page = createLogWithALargeRecord(1000, 1000);
+        QVERIFY(page > 0);
+        QVERIFY(logfixtures::damagePage(m_path, page));
+        const QByteArray before = logfixtures::contents(m_path);
+
+        // The start reads none of the damaged record's pages, so it opens and counts.
+        ShipmentStore store;
+        QVERIFY(store.openDatabase(m_path, Password));
+        const auto ids = store.listIds();
+        QVERIFY(ids);
+        QCOMPARE(ids->size(), size_t(2001));
+        // Reading it fails, and says so; the records before and after it read as stored.
+        QVERIFY(!listAll(store));
+        const qint64 large = 1001;
+        const auto damaged = store.readShipments({&large, 1});
+        damaged->moveFirst();
+        QVERIFY(damaged->atEnd());
+        QVERIFY(damaged->hasFailed());
+        const qint64 neighbours[] = {1000, 1002};
+        const auto around = readAll(store.readShipments(neighbours));
+        QCOMPARE(around.size(), size_t(2));
+        QCOMPARE(around[1].productName, u"后来0"_s);
+        const auto search = store.searchField(ShipmentField::BuyerName, u"买家乙"_s);
+        for (search->moveFirst(); !search->atEnd(); search->moveNext()) { }
+        QVERIFY(search->hasFailed());
+        store.closeDatabase();
+        QVERIFY(logfixtures::contents(m_path) == before);
+    }
+
+    void theCommittedLogOpensAndReads_data()
+    {
+        QTest::addColumn<bool>("otherLibraryDefaults");
+        QTest::newRow("this library's defaults") << false;
+        QTest::newRow("another library's defaults") << true;
+    }
+
+    void theCommittedLogOpensAndReads()
+    {
+        QFETCH(bool, otherLibraryDefaults);
+        QFile::remove(m_path);
+        QVERIFY(QFile::copy(u":/fixtures/server-v1.mdb"_s, m_path));
+        QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner));
+        std::optional<logfixtures::OtherLibraryDefaults> other;
+        if (otherLibraryDefaults)
+            other.emplace();
+
+        ShipmentStore store;
+        QVERIFY(store.openDatabase(m_path, Password));
+        const std::vector<ShipmentRecord> expected{
+            {1, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s, u"2010年3月9日"_s},
+            {3, u"O'Brien's mug"_s, u"买家丙"_s, u"E邮宝快"_s, u"EMS 300"_s, u"2011年1月5日"_s},
+            {4, u"茶壶 大号"_s, u"买家丁"_s, u"自送"_s, u"sf100"_s, u"2012年12月25日"_s}};
+        QCOMPARE(*listAll(store), expected);
+        QCOMPARE(readAll(store.findByTrackingNumber(u"sf100"_s)).size(), size_t(2));
+        QVERIFY(store.insertShipment(parcel(u"新"_s, u"SF5"_s)));
+        QCOMPARE(listAll(store)->back().id, 5);
+    }
+
+    void newLogsKeepTheFormatWhateverTheLibraryDefaults()
+    {
+        {
+            const logfixtures::OtherLibraryDefaults other;
+            createLog(1);
+        }
+        QCOMPARE(QFileInfo(m_path).size() % logfixtures::PageSize, 0);
+        // Read back by a connection that sets nothing but the key: this library's own format.
+        QCOMPARE(logfixtures::queryInteger(m_path, Password, "select count(*) from 发货数据库"), 1);
+    }
+
+    void idsComeInOrderWhateverTheTrackingNumbers()
+    {
+        createLog();
+        ShipmentStore store;
+        QVERIFY(store.openDatabase(m_path, Password));
+        for (const QString &tracking : {u"ZT9"_s, u"YT5"_s, u"SF7"_s, u"EMS1"_s})
+            QVERIFY(store.insertShipment(parcel(u"茶杯"_s, tracking)));
+        QCOMPARE(*store.listIds(), (std::vector<qint64>{1, 2, 3, 4}));
+        // Ids far apart, as another tool may have written them.
+        QVERIFY(store.insertShipment(parcel(u"茶杯"_s, u"AA1"_s)));
+        SqlCipherDriver other;
+        QVERIFY(other.open(m_path, Password));
+        QVERIFY(other.execute(u"insert into 发货数据库 (编号, 快递编号) values (?, 'AA0')"_s, {qint64(1) << 40}));
+        QVERIFY(other.execute(u"delete from 发货数据库 where 编号 = 2"_s, {}));
+        QCOMPARE(*store.listIds(), (std::vector<qint64>{1, 3, 4, 5, qint64(1) << 40}));
+        // An id no longer stored has no row; that is no failure.
+        const qint64 asked[] = {3, 99, 1};
+        const auto cursor = store.readShipments(asked);
+        QStringList numbers;
+        for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
+            numbers << cursor->text(ShipmentColumn::TrackingNumber);
+        QCOMPARE(numbers, (QStringList{u"ZT9"_s, u"SF7"_s}));
+        QVERIFY(!cursor->hasFailed());
     }
 
     void neverCreatesAMissingFile()
@@ -188,9 +333,9 @@ private slots:
         QVERIFY(!store.insertShipment(parcel(u"挡住"_s, u"SF-LOCK"_s)));
 
         QVERIFY(other.execute(u"rollback"_s, {}));
-        QCOMPARE(readAll(store.listAll()).size(), size_t(5));
+        QCOMPARE(listAll(store)->size(), size_t(5));
         QVERIFY(store.insertShipment(parcel(u"再试"_s, u"SF-LOCK"_s)));
-        QCOMPARE(readAll(store.listAll()).size(), size_t(6));
+        QCOMPARE(listAll(store)->size(), size_t(6));
     }
 
     void aStoredRecordSurvivesAKilledProgram()
@@ -220,7 +365,12 @@ private slots:
         ShipmentStore store;
         QVERIFY(store.openDatabase(m_path, Password));
         store.closeDatabase();
-        QVERIFY(readAll(store.listAll()).empty());
+        QVERIFY(!store.listIds());
+        const qint64 id = 1;
+        const auto cursor = store.readShipments({&id, 1});
+        cursor->moveFirst();
+        QVERIFY(cursor->atEnd());
+        QVERIFY(cursor->hasFailed());
         QVERIFY(!store.insertShipment(parcel(u"x"_s, u"y"_s)));
     }
 };
