@@ -1,4 +1,5 @@
 #include "FakeDesktop.h"
+#include "ScriptedPump.h"
 #include "ShipmentLogFile.h"
 
 #include "app/MainWindow.h"
@@ -34,28 +35,6 @@ const QString Password = u"3141590"_s;
 const store::ShipmentRecord Tea{0, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s, u"2010年3月9日"_s};
 const store::ShipmentRecord Pot{0, u"茶壶 大号"_s, u"买家乙"_s, u"圆通快递"_s, u"YT200"_s, u"2011年1月5日"_s};
 const store::ShipmentRecord Mug{0, u"O'Brien's mug"_s, u"买家丙"_s, u"Ems快递"_s, u"EE300"_s, u"2011年3月1日"_s};
-
-// Lets window events run at the points the test chooses: after every row of a fill, with the
-// script run at the first of them.
-class ScriptedPump final : public app::EventPump
-{
-public:
-    explicit ScriptedPump(std::function<void()> script)
-        : m_script(std::move(script))
-    {
-    }
-    bool isDue() override { return true; }
-    void runEvents() override
-    {
-        ++runs;
-        if (auto script = std::exchange(m_script, nullptr))
-            script();
-    }
-    int runs = 0;
-
-private:
-    std::function<void()> m_script;
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "../settings/FakePrintSeams.h"
 #include "FakeDesktop.h"
+#include "ScriptedPump.h"
 #include "ShipmentLogFile.h"
 
 #include "app/MainWindow.h"
@@ -136,19 +137,19 @@ private slots:
 
     void printWaitsForASearchToFillTheList()
     {
-        startWindow({ Tea }, 60000);
+        startWindow({ Tea }, 1000);
         bool openedDuringFill = true;
         // Arrives while the search lets events run between rows.
-        QTimer::singleShot(0, m_window.get(), [&] {
+        m_window->setSearchEventPump(std::make_unique<ScriptedPump>([&] {
             print();
             openedDuringFill = m_module->dialog() != nullptr;
-        });
+        }));
         search(u"%"_s);
         QVERIFY(!openedDuringFill);
         QVERIFY(!m_module->dialog());
         print();
         QVERIFY(m_module->dialog());
-        QCOMPARE(m_module->printSource().rowCount(), 60001);
+        QCOMPARE(m_module->printSource().rowCount(), 1001);
     }
 };
 
