@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/LogCacheWarmer.h"
 #include "app/ShipmentEntry.h"
 #include "app/ShipmentListFill.h"
 #include "app/ShipmentListModel.h"
@@ -122,6 +123,8 @@ void MainWindow::buildForm()
 
     超级列表框 = place<QTableView>(分组框2, u"超级列表框"_s, 8, 40, 568, 256);
     m_list = new ShipmentListModel(m_store, this);
+    m_warmer = new LogCacheWarmer(m_store, this);
+    m_warmer->setBusyCheck([this] { return m_fillInProgress; });
     超级列表框->setModel(m_list);
     // A report-style list: titled columns, whole rows, no grid or row numbers, and Tab leaves
     // it. A table view lays out a million rows in no time; a tree view lays out every row.
@@ -217,6 +220,8 @@ bool MainWindow::initialise()
     }
     编辑框5->setText(dispatchDateText(QDate::currentDate()));
     refreshShipmentList();
+    if (m_list->rowCount() > 0)
+        m_warmer->start(m_list->recordId(0), m_list->recordId(m_list->rowCount() - 1));
     return true;
 }
 
@@ -278,6 +283,9 @@ void MainWindow::runSearch()
         failed = cursor->hasFailed();
         cursor->close();
     }
+    // A search reads every record: there is nothing left to warm.
+    if (!failed)
+        m_warmer->stop();
     if (m_closeRequested) {
         close();
         return;
@@ -377,6 +385,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    m_warmer->stop();
     m_store.closeDatabase();
     event->accept();
 }

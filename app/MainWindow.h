@@ -24,6 +24,7 @@ class PrintModule;
 namespace tallyport::app {
 
 class EventPump;
+class LogCacheWarmer;
 class ShipmentListModel;
 
 // The program's one main window: the entry form, the search row, the shipment list and the
@@ -81,6 +82,7 @@ private:
     store::ShipmentStore m_store;
     printsettings::PrintModule *m_printModule = nullptr;
     ShipmentListModel *m_list = nullptr;
+    LogCacheWarmer *m_warmer = nullptr;
     std::unique_ptr<EventPump> m_searchPump;
     // A search lets window events run while it fills the list; commands that arrive then are
     // refused and a close waits until the fill is done, so two results never mix and the

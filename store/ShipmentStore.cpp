@@ -115,6 +115,18 @@ std::unique_ptr<RecordCursor> ShipmentStore::readShipments(std::span<const qint6
     return m_driver->query(sql, values);
 }
 
+bool ShipmentStore::readAhead(qint64 firstId, qint64 lastId)
+{
+    // Counting walks every row of the range through the table itself, page by page, and hands
+    // out one number.
+    const auto cursor = m_driver->query(
+        u"select count(*) as 行数 from 发货数据库 where 编号 between ? and ?"_s, {firstId, lastId});
+    cursor->moveFirst();
+    const bool read = !cursor->atEnd() && !cursor->hasFailed();
+    cursor->close();
+    return read;
+}
+
 std::unique_ptr<RecordCursor> ShipmentStore::findByTrackingNumber(const QString &trackingNumber)
 {
     return m_driver->query(u"select * from 发货数据库 where [快递编号] = ?"_s, {trackingNumber});

@@ -34,6 +34,10 @@ public:
     // The stored records with these ids (at most MaxIdsPerRead), ascending by id; an id that
     // is no longer stored has no row.
     std::unique_ptr<RecordCursor> readShipments(std::span<const qint64> ids);
+    // Reads the records with ids from firstId to lastId into the database's page cache without
+    // handing them out, so that a later scan of the log finds them there. False when they
+    // cannot be read.
+    bool readAhead(qint64 firstId, qint64 lastId);
     std::unique_ptr<RecordCursor> findByTrackingNumber(const QString &trackingNumber);
     // Stores the five texts; the id is assigned by the database and ignored here.
     bool insertShipment(const ShipmentRecord &record);

@@ -6,9 +6,12 @@
 // page cache: what any program has to pay on this file. The start is timed from the launch of
 // a new process (this program, asked for one start) to its window on screen, as a user sees
 // it; its reference is a new process of this program that only opens the log and reads what
-// the start reads. Everything else runs in this process.
+// the start reads. The first search after a start is also timed in new processes: at once, and
+// after the program has been left idle until it has read the log into its cache. Everything
+// else runs in this process.
 #include "../ResidentMemory.h"
 
+#include "app/LogCacheWarmer.h"
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
 #include "platform/ProgramSettings.h"
@@ -229,6 +232,50 @@ int startOnce(const QString &directory)
     return 0;
 }
 
+// One start, then the one-field search: at once, or after the program has been left idle
+// until it has read the log into its cache. Says how long the search took, and how long the
+// idle read took.
+int searchAfterStart(const QString &directory, bool idleFirst)
+{
+    SilentMessages messages;
+    NoBrowser browser;
+    NoClipboard clipboard;
+    app::MainWindow window(platform::ProgramSettings(), {messages, browser, clipboard}, directory);
+    if (!window.initialise())
+        return 1;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    QElapsedTimer timer;
+    timer.start();
+    if (idleFirst) {
+        const auto *warmer = window.findChild<app::LogCacheWarmer *>();
+        while (warmer && warmer->isRunning())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    const double idleMs = double(timer.nsecsElapsed()) / 1e6;
+    window.findChild<QComboBox *>(u"组合框1"_s)->setCurrentText(QString::fromUtf8(SearchField));
+    window.findChild<QLineEdit *>(u"编辑框8"_s)->setText(SearchKeyword);
+    const double searchMs = timeMs([&] {
+        window.runSearch();
+        QApplication::processEvents();
+    });
+    std::printf("%.3f %.3f\n", searchMs, idleMs);
+    return 0;
+}
+
+// Runs searchAfterStart in a new process: the search's and the idle read's milliseconds.
+std::pair<double, double> launchSearchAfterStart(const QString &directory, bool idleFirst)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(),
+                  {idleFirst ? u"search-after-idle"_s : u"search-at-start"_s, directory});
+    if (!process.waitForFinished(300000) || process.exitCode() != 0)
+        std::abort();
+    const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
+    return {figures.value(0).toDouble(), figures.value(1).toDouble()};
+}
+
 // What the start reads, through the raw C API: the key, every id and the first screen of rows.
 int rawStartOnce(const QString &directory)
 {
@@ -289,6 +336,15 @@ bool measure(int records, const Report &report)
         starts.push_back(launchMs({u"start"_s, dir.path()}));
         rawStarts.push_back(launchMs({u"raw-start"_s, dir.path()}));
     }
+    std::vector<double> searchesAtStart;
+    std::vector<double> searchesAfterIdle;
+    std::vector<double> idleReads;
+    for (int i = 0; i < 3; ++i) {
+        searchesAtStart.push_back(launchSearchAfterStart(dir.path(), false).first);
+        const auto [search, idle] = launchSearchAfterStart(dir.path(), true);
+        searchesAfterIdle.push_back(search);
+        idleReads.push_back(idle);
+    }
     const auto refreshes = repeat(7, [&] {
         window.refreshShipmentList();
         QApplication::processEvents();
@@ -340,7 +396,9 @@ bool measure(int records, const Report &report)
 
     report.time("start_to_ready_window", median(starts), median(rawStarts));
     report.time("refresh", median(refreshes), median(rawRefreshes));
-    report.time("search_one_field_first", searches.front(), rawSearches.front());
+    report.time("search_one_field_at_start", median(searchesAtStart), rawSearches.front());
+    report.time("search_one_field_after_start_read", median(searchesAfterIdle), median(rawSearches));
+    report.value("start_read_while_idle", median(idleReads), "ms");
     report.time("search_one_field", median(searches), median(rawSearches));
     report.value("search_matches", matches, "rows");
     report.time("entry", median(entries), median(rawEntries));
@@ -363,6 +421,8 @@ int main(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args.at(1) == u"start")
         return startOnce(args.at(2));
+    if (args.size() == 3 && args.at(1).startsWith(u"search-"_s))
+        return searchAfterStart(args.at(2), args.at(1) == u"search-after-idle"_s);
     if (args.size() == 3) // one size: <records> <name suffix>
         return measure(args.at(1).toInt(), Report(args.at(2).toStdString())) ? 0 : 1;
     // Each size in a process of its own, so that the memory figures of one start clean.

@@ -364,8 +364,10 @@ private slots:
         createLog(1);
         ShipmentStore store;
         QVERIFY(store.openDatabase(m_path, Password));
+        QVERIFY(store.readAhead(1, 1));
         store.closeDatabase();
         QVERIFY(!store.listIds());
+        QVERIFY(!store.readAhead(1, 1));
         const qint64 id = 1;
         const auto cursor = store.readShipments({&id, 1});
         cursor->moveFirst();
