@@ -213,18 +213,33 @@ void fillEntry(app::MainWindow &window, const QString &tracking)
     window.findChild<QLineEdit *>(u"编辑框4"_s)->setText(tracking);
 }
 
-// One start of the program in this process, as main() starts it; says "ready" once the window
-// is on screen.
-int startOnce(const QString &directory)
+// The program as main() starts it, in this process, with a desktop that answers nothing.
+struct StartedProgram
 {
     SilentMessages messages;
     NoBrowser browser;
     NoClipboard clipboard;
-    app::MainWindow window(platform::ProgramSettings(), {messages, browser, clipboard}, directory);
-    if (!window.initialise())
-        return 1;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    app::MainWindow window;
+
+    explicit StartedProgram(const QString &directory)
+        : window(platform::ProgramSettings(), {messages, browser, clipboard}, directory)
+    {
+    }
+    // True once the window is on screen.
+    bool start()
+    {
+        if (!window.initialise())
+            return false;
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+
+// One start of the program; says "ready" once the window is on screen.
+int startOnce(const QString &directory)
+{
+    StartedProgram program(directory);
+    if (!program.start())
         return 1;
     QApplication::processEvents();
     std::printf("ready\n");
@@ -237,15 +252,10 @@ int startOnce(const QString &directory)
 // idle read took.
 int searchAfterStart(const QString &directory, bool idleFirst)
 {
-    SilentMessages messages;
-    NoBrowser browser;
-    NoClipboard clipboard;
-    app::MainWindow window(platform::ProgramSettings(), {messages, browser, clipboard}, directory);
-    if (!window.initialise())
+    StartedProgram program(directory);
+    if (!program.start())
         return 1;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return 1;
+    app::MainWindow &window = program.window;
     QElapsedTimer timer;
     timer.start();
     if (idleFirst) {
