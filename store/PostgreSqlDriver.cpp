@@ -170,6 +170,7 @@ bool PostgreSqlDriver::open(const QString &location, const QString &password)
                                   connection.constData(),
                                   secret.isEmpty() ? nullptr : secret.constData(), "UTF8", nullptr};
     PGconn *opened = PQconnectdbParams(keywords, values, 1);
+    m_errorMessage = QString::fromUtf8(PQerrorMessage(opened)).trimmed();
     if (PQstatus(opened) != CONNECTION_OK) {
         PQfinish(opened);
         return false;
@@ -200,6 +201,7 @@ bool PostgreSqlDriver::ensureConnected()
     PQreset(m_connection);
     if (PQstatus(m_connection) == CONNECTION_OK)
         return true;
+    m_errorMessage = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
     m_reconnectPause.setRemainingTime(ReconnectPauseMilliseconds);
     return false;
 }
@@ -209,9 +211,11 @@ PostgreSqlDriver::Result PostgreSqlDriver::run(const QString &sql, const QVarian
     if (!ensureConnected())
         return Result(nullptr, &PQclear); // reads as a fatal error
     const BoundValues bound(values);
-    return Result(PQexecParams(m_connection, numberedPlaceholders(sql).toUtf8().constData(),
+    Result result(PQexecParams(m_connection, numberedPlaceholders(sql).toUtf8().constData(),
                                bound.count(), bound.types(), bound.texts(), nullptr, nullptr, 0),
                   &PQclear);
+    m_errorMessage = QString::fromUtf8(PQresultErrorMessage(result.get())).trimmed();
+    return result;
 }
 
 std::optional<qint64> PostgreSqlDriver::execute(const QString &sql, const QVariantList &values)

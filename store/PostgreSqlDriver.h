@@ -33,6 +33,10 @@ public:
     std::unique_ptr<RecordCursor> query(const QString &sql, const QVariantList &values) override;
     const SqlDialect &dialect() const override;
 
+    // What libpq or the server said of the last failure, for an administrator's tool (the
+    // program shows none of it). libpq never puts the password in it.
+    QString errorMessage() const { return m_errorMessage; }
+
 private:
     using Result = std::unique_ptr<pg_result, void (*)(pg_result *)>;
 
@@ -41,6 +45,7 @@ private:
 
     pg_conn *m_connection = nullptr;
     QDeadlineTimer m_reconnectPause; // expired: an attempt may be made
+    QString m_errorMessage;
 };
 
 // The statement with its "?" marks numbered as PostgreSQL's $1, $2, ... in order. A "?" inside
