@@ -222,9 +222,11 @@ std::optional<qint64> PostgreSqlDriver::execute(const QString &sql, const QVaria
 {
     const Result result = run(sql, values);
     const ExecStatusType status = PQresultStatus(result.get());
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    if (status == PGRES_TUPLES_OK) // a query run for its effect, such as setval(): nothing changed
+        return 0;
+    if (status != PGRES_COMMAND_OK)
         return std::nullopt;
-    const char *changed = PQcmdTuples(result.get());
+    const char *changed = PQcmdTuples(result.get()); // empty for statements that change no rows
     return toInteger(changed, int(qstrlen(changed)));
 }
 
