@@ -28,7 +28,7 @@ qint64 toInteger(const char *text, int length)
     return value;
 }
 
-// Under the "C" collation the server folds the case of A-Z only, as SQLite does; the
+// Under the "C" collation the server's lower() folds the case of A-Z only, as SQLite does; the
 // database's own collation may fold every letter that has a case (Ä and ä, Ａ and ａ). LIKE
 // takes the backslash as its escape character unless told otherwise; SQLite's LIKE has none.
 // The shared log's tracking numbers carry a unique index, which refuses a second row with
@@ -45,9 +45,10 @@ public:
     {
         return u"lower(%1 collate \"C\") = lower(? collate \"C\")"_s.arg(this->column(column));
     }
+    // ILIKE would fold the pattern again for every row; lowered once, it is a constant.
     QString likeIgnoringAsciiCase(QStringView column) const override
     {
-        return u"%1 ilike ? collate \"C\" escape ''"_s.arg(this->column(column));
+        return u"lower(%1 collate \"C\") like lower(? collate \"C\") escape ''"_s.arg(this->column(column));
     }
     QString skipWhenAlreadyStored(QStringView column) const override
     {
@@ -161,12 +162,16 @@ bool PostgreSqlDriver::open(const QString &location, const QString &password)
     const QByteArray connection = location.toUtf8();
     const QByteArray secret = password.toUtf8();
     // Settings before "dbname" are defaults that the connection string may change; those after
-    // it hold whatever the string says. Without them a host that has gone from the network would
-    // hold the program for minutes at a connection attempt or a statement.
-    const char *const keywords[] = {"connect_timeout", "keepalives_idle", "keepalives_interval",
-                                    "keepalives_count", "tcp_user_timeout", "fallback_application_name",
-                                    "dbname", "password", "client_encoding", nullptr};
-    const char *const values[] = {"5", "10", "3", "3", "15000", "tallyport",
+    // it hold whatever the string says. Without the timeouts a host that has gone from the
+    // network would hold the program for minutes at a connection attempt or a statement.
+    // libpq's own default would fall back to an unencrypted connection without a word, and with
+    // it the buyers' names and, under some server settings, the password: a shop that wants that
+    // says sslmode=disable (a socket on the same machine is never encrypted and needs nothing).
+    const char *const keywords[] = {"sslmode", "connect_timeout", "keepalives_idle",
+                                    "keepalives_interval", "keepalives_count", "tcp_user_timeout",
+                                    "fallback_application_name", "dbname", "password",
+                                    "client_encoding", nullptr};
+    const char *const values[] = {"require", "5", "10", "3", "3", "15000", "tallyport",
                                   connection.constData(),
                                   secret.isEmpty() ? nullptr : secret.constData(), "UTF8", nullptr};
     PGconn *opened = PQconnectdbParams(keywords, values, 1);

@@ -25,7 +25,8 @@ public:
     PostgreSqlDriver &operator=(const PostgreSqlDriver &) = delete;
 
     // `location` is a libpq connection string (or URI). With an empty password, libpq's usual
-    // sources give it: the connection string, PGPASSWORD, the password file.
+    // sources give it: the connection string, PGPASSWORD, the password file. Over the network
+    // the connection is encrypted unless the string says otherwise (sslmode).
     bool open(const QString &location, const QString &password) override;
     void close() override;
     bool isOpen() const override { return m_connection != nullptr; }

@@ -119,8 +119,8 @@ public:
 
     qint64 search(const char *column, const QString &keyword) override
     {
-        return readAll(std::string("select * from 发货数据库 where \"") + column
-                           + "\" ilike $1 collate \"C\" escape '' order by 编号",
+        return readAll(std::string("select * from 发货数据库 where lower(\"") + column
+                           + "\" collate \"C\") like lower($1 collate \"C\") escape '' order by 编号",
                        (u'%' + keyword + u'%').toUtf8());
     }
     void enter(const QString &trackingNumber) override

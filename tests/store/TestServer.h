@@ -28,10 +28,11 @@ inline bool available()
     return qEnvironmentVariableIsSet("TALLYPORT_TEST_SERVER");
 }
 
-// A libpq connection string for `user` on a database of the test server.
+// A libpq connection string for `user` on a database of the test server. The throwaway server
+// has no certificate, so the connection is asked to be a plain one.
 inline QString connectionString(const QString &user, const QString &database = LogDatabase)
 {
-    return qEnvironmentVariable("TALLYPORT_TEST_SERVER") + QStringLiteral(" user=") + user
+    return qEnvironmentVariable("TALLYPORT_TEST_SERVER") + QStringLiteral(" sslmode=disable user=") + user
         + QStringLiteral(" dbname=") + database;
 }
 

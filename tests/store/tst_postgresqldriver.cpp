@@ -166,6 +166,18 @@ private slots:
         QCOMPARE(opened, opens);
     }
 
+    // The test server offers no encryption: a connection string that does not ask for a plain
+    // connection is refused rather than silently sent in the clear.
+    void aConnectionIsEncryptedUnlessTheStringSaysOtherwise()
+    {
+        needServer();
+        PostgreSqlDriver station;
+        QVERIFY(!station.open(qEnvironmentVariable("TALLYPORT_TEST_SERVER") + u" user=station dbname=tallyport"_s,
+                              testserver::StationPassword));
+        QVERIFY2(station.errorMessage().contains(u"SSL"_s), qPrintable(station.errorMessage()));
+        QVERIFY(station.open(testserver::stationConnection(), testserver::StationPassword));
+    }
+
     void stationsMayOnlyReadAddAndDeleteShipments()
     {
         needServer();
