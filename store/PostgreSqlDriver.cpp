@@ -46,8 +46,10 @@ public:
         return u"lower(%1 collate \"C\") = lower(? collate \"C\")"_s.arg(this->column(column));
     }
     // ILIKE would fold the pattern again for every row; lowered once, it is a constant.
-    QString likeIgnoringAsciiCase(QStringView column) const override
+    QString likeIgnoringAsciiCase(QStringView column, bool patternHasAsciiLetters) const override
     {
+        if (!patternHasAsciiLetters)
+            return u"%1 like ? escape ''"_s.arg(this->column(column));
         return u"lower(%1 collate \"C\") like lower(? collate \"C\") escape ''"_s.arg(this->column(column));
     }
     QString skipWhenAlreadyStored(QStringView column) const override

@@ -141,9 +141,13 @@ ShipmentStore::InsertResult ShipmentStore::insertShipment(const ShipmentRecord &
 
 std::unique_ptr<RecordCursor> ShipmentStore::searchField(ShipmentField field, const QString &keyword)
 {
+    const bool hasAsciiLetters = std::ranges::any_of(keyword, [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    });
     // The column name comes from the fixed set of fields; only the pattern is user text.
     const QString sql = u"select * from 发货数据库 where "_s
-        + m_driver->dialect().likeIgnoringAsciiCase(columnName(field)) + u" order by 编号"_s;
+        + m_driver->dialect().likeIgnoringAsciiCase(columnName(field), hasAsciiLetters)
+        + u" order by 编号"_s;
     return m_driver->query(sql, {QString(u'%' + keyword + u'%')});
 }
 

@@ -136,7 +136,7 @@ public:
     {
         return this->column(column) + u" = ? collate nocase"_s;
     }
-    QString likeIgnoringAsciiCase(QStringView column) const override
+    QString likeIgnoringAsciiCase(QStringView column, bool) const override
     {
         return this->column(column) + u" like ?"_s;
     }

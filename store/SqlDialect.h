@@ -19,8 +19,10 @@ public:
     virtual QString equalsIgnoringAsciiCase(QStringView column) const = 0;
     // A condition: the column's text matches the bound LIKE pattern, "%" standing for any run of
     // characters and "_" for one, with no escape character; the letters A-Z match in either
-    // case, every other character exactly.
-    virtual QString likeIgnoringAsciiCase(QStringView column) const = 0;
+    // case, every other character exactly. Without `patternHasAsciiLetters` the caller promises
+    // a pattern free of A-Z and a-z, for which letter case cannot matter and the database may
+    // spare itself folding every row's text.
+    virtual QString likeIgnoringAsciiCase(QStringView column, bool patternHasAsciiLetters) const = 0;
     // Ends an insert so that the database itself stores nothing, without failing, when a stored
     // row holds exactly the same text in the column. Empty where the database keeps no such rule
     // and the program alone decides.

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -119,8 +120,12 @@ public:
 
     qint64 search(const char *column, const QString &keyword) override
     {
-        return readAll(std::string("select * from 发货数据库 where lower(\"") + column
-                           + "\" collate \"C\") like lower($1 collate \"C\") escape '' order by 编号",
+        // As the program, letter case is folded only for a keyword with letters A-Z in it.
+        const bool letters = std::any_of(keyword.begin(), keyword.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; });
+        const std::string field = std::string("\"") + column + "\"";
+        const std::string condition = letters ? "lower(" + field + " collate \"C\") like lower($1 collate \"C\")"
+                                              : field + " like $1";
+        return readAll("select * from 发货数据库 where " + condition + " escape '' order by 编号",
                        (u'%' + keyword + u'%').toUtf8());
     }
     void enter(const QString &trackingNumber) override

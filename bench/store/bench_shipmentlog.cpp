@@ -50,9 +50,12 @@ namespace {
 const QString Password = platform::ProgramSettings::DefaultDatabasePassword;
 constexpr int ConsecutiveRows = 100000;
 constexpr int SharedLogRecords = 100000;
-// What the window's search looks for: about one record in twelve.
+// What the window's search looks for: about one record in twelve. The date holds no letters;
+// a part of a tracking number does, and letter case then counts in the search.
 constexpr const char *SearchField = "发货时间";
 const QString SearchKeyword = u"年3月"_s;
+constexpr const char *LetterSearchField = "快递编号";
+const QString LetterSearchKeyword = u"yt12"_s;
 
 class SilentMessages final : public platform::MessageBoxes
 {
@@ -298,6 +301,13 @@ std::map<std::string, double> measure(const MeasuredLog &log, const Report &repo
         QApplication::processEvents();
     });
     const int matches = list.rowCount();
+    window.findChild<QComboBox *>(u"组合框1"_s)->setCurrentText(QString::fromUtf8(LetterSearchField));
+    window.findChild<QLineEdit *>(u"编辑框8"_s)->setText(LetterSearchKeyword);
+    const auto letterSearches = repeat(7, [&] {
+        window.runSearch();
+        QApplication::processEvents();
+    });
+    const int letterMatches = list.rowCount();
 
     int entry = 0;
     const auto entries = repeat(7, [&] {
@@ -324,6 +334,7 @@ std::map<std::string, double> measure(const MeasuredLog &log, const Report &repo
     const auto raw = log.openReference();
     const auto rawRefreshes = repeat(7, [&] { raw->readIds(); });
     const auto rawSearches = repeat(7, [&] { raw->search(SearchField, SearchKeyword); });
+    const auto rawLetterSearches = repeat(7, [&] { raw->search(LetterSearchField, LetterSearchKeyword); });
     const auto rawEntries = repeat(7, [&] { raw->enter(u"RAW%1"_s.arg(entry++)); });
     const int firstId = first + 1; // the log has no gaps: ids count rows from 1
     const auto rawConsecutiveReads = repeat(3, [&] { raw->readRange(firstId, firstId + last - first); });
@@ -333,6 +344,8 @@ std::map<std::string, double> measure(const MeasuredLog &log, const Report &repo
     report.time("search_one_field_first", searches.front(), rawSearches.front());
     report.time("search_one_field", median(searches), median(rawSearches));
     report.value("search_matches", matches, "rows");
+    report.time("search_with_letters", median(letterSearches), median(rawLetterSearches));
+    report.value("search_with_letters_matches", letterMatches, "rows");
     report.time("entry", median(entries), median(rawEntries));
     report.time("read_100k_consecutive_rows", median(consecutiveReads), median(rawConsecutiveReads));
     if (log.measuresMemory) {
@@ -343,6 +356,7 @@ std::map<std::string, double> measure(const MeasuredLog &log, const Report &repo
     return {{"start_to_ready_window", median(starts)},
             {"refresh", median(refreshes)},
             {"search_one_field", median(searches)},
+            {"search_with_letters", median(letterSearches)},
             {"entry", median(entries)},
             {"read_100k_consecutive_rows", median(consecutiveReads)}};
 }
