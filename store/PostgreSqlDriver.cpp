@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -20,6 +21,9 @@ constexpr Oid Int8Type = 20;
 constexpr Oid TextType = 25;
 
 using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
+
+// Nothing is logged: the server's notices would otherwise go to the standard error.
+void ignoreNotice(void *, const char *) { }
 
 qint64 toInteger(const char *text, int length)
 {
@@ -50,7 +54,8 @@ public:
     {
         if (!patternHasAsciiLetters)
             return u"%1 like ? escape ''"_s.arg(this->column(column));
-        return u"lower(%1 collate \"C\") like lower(? collate \"C\") escape ''"_s.arg(this->column(column));
+        return u"lower(%1 collate \"C\") like lower(? collate \"C\") escape ''"_s.arg(
+            this->column(column));
     }
     QString skipWhenAlreadyStored(QStringView column) const override
     {
@@ -169,21 +174,33 @@ bool PostgreSqlDriver::open(const QString &location, const QString &password)
     // libpq's own default would fall back to an unencrypted connection without a word, and with
     // it the buyers' names and, under some server settings, the password: a shop that wants that
     // says sslmode=disable (a socket on the same machine is never encrypted and needs nothing).
-    const char *const keywords[] = {"sslmode", "connect_timeout", "keepalives_idle",
-                                    "keepalives_interval", "keepalives_count", "tcp_user_timeout",
-                                    "fallback_application_name", "dbname", "password",
-                                    "client_encoding", nullptr};
-    const char *const values[] = {"require", "5", "10", "3", "3", "15000", "tallyport",
-                                  connection.constData(),
-                                  secret.isEmpty() ? nullptr : secret.constData(), "UTF8", nullptr};
-    PGconn *opened = PQconnectdbParams(keywords, values, 1);
+    const std::pair<const char *, const char *> settings[] = {
+        {"sslmode", "require"},
+        {"connect_timeout", "5"},
+        {"keepalives_idle", "10"},
+        {"keepalives_interval", "3"},
+        {"keepalives_count", "3"},
+        {"tcp_user_timeout", "15000"},
+        {"fallback_application_name", "tallyport"},
+        {"dbname", connection.constData()},
+        {"password", secret.isEmpty() ? nullptr : secret.constData()},
+        {"client_encoding", "UTF8"},
+    };
+    std::vector<const char *> keywords;
+    std::vector<const char *> values;
+    for (const auto &[keyword, value] : settings) {
+        keywords.push_back(keyword);
+        values.push_back(value);
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    PGconn *opened = PQconnectdbParams(keywords.data(), values.data(), 1);
     m_errorMessage = QString::fromUtf8(PQerrorMessage(opened)).trimmed();
     if (PQstatus(opened) != CONNECTION_OK) {
         PQfinish(opened);
         return false;
     }
-    // Nothing is logged: the server's notices would otherwise go to the standard error.
-    PQsetNoticeProcessor(opened, [](void *, const char *) { }, nullptr);
+    PQsetNoticeProcessor(opened, ignoreNotice, nullptr);
     m_connection = opened;
     m_reconnectPause = QDeadlineTimer();
     return true;
@@ -237,7 +254,8 @@ std::optional<qint64> PostgreSqlDriver::execute(const QString &sql, const QVaria
     return toInteger(changed, int(qstrlen(changed)));
 }
 
-std::unique_ptr<RecordCursor> PostgreSqlDriver::query(const QString &sql, const QVariantList &values)
+std::unique_ptr<RecordCursor> PostgreSqlDriver::query(const QString &sql,
+                                                      const QVariantList &values)
 {
     Result result = run(sql, values);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)

@@ -22,7 +22,8 @@ public:
     // case, every other character exactly. Without `patternHasAsciiLetters` the caller promises
     // a pattern free of A-Z and a-z, for which letter case cannot matter and the database may
     // spare itself folding every row's text.
-    virtual QString likeIgnoringAsciiCase(QStringView column, bool patternHasAsciiLetters) const = 0;
+    virtual QString likeIgnoringAsciiCase(QStringView column,
+                                          bool patternHasAsciiLetters) const = 0;
     // Ends an insert so that the database itself stores nothing, without failing, when a stored
     // row holds exactly the same text in the column. Empty where the database keeps no such rule
     // and the program alone decides.

@@ -16,8 +16,9 @@ namespace {
 // Stations may not choose ids; the table's owner may.
 std::optional<qint64> copyRecords(store::RecordCursor &source, store::DatabaseDriver &target)
 {
-    QString sql = u"insert into 发货数据库 (编号, 商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
-                  "overriding system value values "_s;
+    QString sql
+        = u"insert into 发货数据库 (编号, 商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
+          "overriding system value values "_s;
     QVariantList values;
     for (source.moveFirst(); !source.atEnd(); source.moveNext()) {
         const store::ShipmentRecord record = store::readShipment(source);
@@ -49,11 +50,13 @@ MigrationOutcome copyInto(store::ShipmentStore &source, const std::vector<qint64
         const auto records = source.readShipments(std::span(ids).subspan(first, count));
         const auto inserted = copyRecords(*records, target);
         if (!inserted)
-            return failed(u"cannot copy the records with ids %1 to %2"_s.arg(ids[first]).arg(ids[first + count - 1]));
+            return failed(u"cannot copy the records with ids %1 to %2"_s.arg(ids[first])
+                              .arg(ids[first + count - 1]));
         copied += *inserted;
     }
     if (!ids.empty()
-        && !target.execute(u"select setval(pg_get_serial_sequence('发货数据库', '编号'), ?)"_s, {ids.back()}))
+        && !target.execute(u"select setval(pg_get_serial_sequence('发货数据库', '编号'), ?)"_s,
+                           {ids.back()}))
         return failed(u"cannot set the server's next id"_s);
     return {true, copied, {}};
 }
@@ -65,7 +68,8 @@ MigrationOutcome migrateShipmentLog(const QString &sourcePath, const QString &so
 {
     store::ShipmentStore source;
     if (!source.openDatabase(sourcePath, sourcePassword))
-        return {false, 0, u"cannot open %1 (no such file, or not with this password)"_s.arg(sourcePath)};
+        return {false, 0,
+                u"cannot open %1 (no such file, or not with this password)"_s.arg(sourcePath)};
     const auto ids = source.listIds();
     if (!ids)
         return {false, 0, u"cannot read the records of %1"_s.arg(sourcePath)};
@@ -76,7 +80,8 @@ MigrationOutcome migrateShipmentLog(const QString &sourcePath, const QString &so
     // Stations may go on reading, but none writes until the copy is committed or undone.
     if (!target.execute(u"begin"_s, {})
         || !target.execute(u"lock table 发货数据库 in exclusive mode"_s, {}))
-        return {false, 0, u"cannot lock the table 发货数据库 on the server: "_s + target.errorMessage()};
+        return {false, 0,
+                u"cannot lock the table 发货数据库 on the server: "_s + target.errorMessage()};
     MigrationOutcome outcome = copyInto(source, *ids, target);
     if (outcome.copied && !target.execute(u"commit"_s, {}))
         outcome = {false, 0, u"the server did not commit the copy: "_s + target.errorMessage()};

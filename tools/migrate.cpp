@@ -25,13 +25,16 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString source = args.at(1);
-    const auto settings = ProgramSettings::load(QFileInfo(source).dir().filePath(ProgramSettings::FileName));
-    const auto outcome
-        = tallyport::tools::migrateShipmentLog(source, settings.databasePassword, args.at(2), QString());
+    const auto settings
+        = ProgramSettings::load(QFileInfo(source).dir().filePath(ProgramSettings::FileName));
+    const auto outcome = tallyport::tools::migrateShipmentLog(source, settings.databasePassword,
+                                                              args.at(2), QString());
     if (!outcome.copied) {
-        std::fprintf(stderr, "tallyport-migrate: %s; nothing was copied\n", qPrintable(outcome.error));
+        std::fprintf(stderr, "tallyport-migrate: %s; nothing was copied\n",
+                     qPrintable(outcome.error));
         return 1;
     }
-    std::printf("tallyport-migrate: copied %lld records from %s\n", outcome.records, qPrintable(source));
+    std::printf("tallyport-migrate: copied %lld records from %s\n", outcome.records,
+                qPrintable(source));
     return 0;
 }

@@ -32,8 +32,8 @@ public:
     // The records with ids first..last, with all their columns.
     qint64 readRange(qint64 first, qint64 last)
     {
-        return readAll("select * from 发货数据库 where 编号 between " + std::to_string(first) + " and "
-                       + std::to_string(last));
+        return readAll("select * from 发货数据库 where 编号 between " + std::to_string(first)
+                       + " and " + std::to_string(last));
     }
 
 protected:
@@ -58,7 +58,8 @@ public:
 
     qint64 search(const char *column, const QString &keyword) override
     {
-        return readAll(std::string("select * from 发货数据库 where [") + column + "] like ? order by 编号",
+        return readAll(std::string("select * from 发货数据库 where [") + column
+                           + "] like ? order by 编号",
                        (u'%' + keyword + u'%').toUtf8());
     }
     void enter(const QString &trackingNumber) override
@@ -66,9 +67,11 @@ public:
         const QByteArray utf8 = trackingNumber.toUtf8();
         readAll("select * from 发货数据库 where [快递编号] = ? collate nocase", utf8);
         sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(m_db, "insert into 发货数据库 ([商品名称], [买家姓名], [快递公司], [快递编号], [发货时间]) "
-                                 "values ('茶杯', '买家甲', 'Ems快递', ?, '2026年3月1日')",
-                           -1, &statement, nullptr);
+        sqlite3_prepare_v2(
+            m_db,
+            "insert into 发货数据库 ([商品名称], [买家姓名], [快递公司], [快递编号], [发货时间]) "
+            "values ('茶杯', '买家甲', 'Ems快递', ?, '2026年3月1日')",
+            -1, &statement, nullptr);
         sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         sqlite3_step(statement);
         sqlite3_finalize(statement);
@@ -89,7 +92,8 @@ public:
                 if (sqlite3_column_type(statement, c) == SQLITE_INTEGER)
                     m_touched += sqlite3_column_int64(statement, c);
                 else
-                    m_touched += (sqlite3_column_text(statement, c) != nullptr) + sqlite3_column_bytes(statement, c);
+                    m_touched += (sqlite3_column_text(statement, c) != nullptr)
+                                 + sqlite3_column_bytes(statement, c);
             }
         }
         sqlite3_finalize(statement);
@@ -121,19 +125,25 @@ public:
     qint64 search(const char *column, const QString &keyword) override
     {
         // As the program, letter case is folded only for a keyword with letters A-Z in it.
-        const bool letters = std::any_of(keyword.begin(), keyword.end(), [](QChar c) { return c.isLetter() && c.unicode() < 128; });
+        const bool letters = std::any_of(keyword.begin(), keyword.end(),
+                                         [](QChar c) { return c.isLetter() && c.unicode() < 128; });
         const std::string field = std::string("\"") + column + "\"";
-        const std::string condition = letters ? "lower(" + field + " collate \"C\") like lower($1 collate \"C\")"
-                                              : field + " like $1";
+        const std::string condition
+            = letters ? "lower(" + field + " collate \"C\") like lower($1 collate \"C\")"
+                      : field + " like $1";
         return readAll("select * from 发货数据库 where " + condition + " escape '' order by 编号",
                        (u'%' + keyword + u'%').toUtf8());
     }
     void enter(const QString &trackingNumber) override
     {
         const QByteArray utf8 = trackingNumber.toUtf8();
-        readAll("select * from 发货数据库 where lower(\"快递编号\" collate \"C\") = lower($1 collate \"C\")", utf8);
-        readAll("insert into 发货数据库 (\"商品名称\", \"买家姓名\", \"快递公司\", \"快递编号\", \"发货时间\") "
-                "values ('茶杯', '买家甲', 'Ems快递', $1, '2026年3月1日') on conflict (\"快递编号\") do nothing",
+        readAll("select * from 发货数据库 "
+                "where lower(\"快递编号\" collate \"C\") = lower($1 collate \"C\")",
+                utf8);
+        readAll("insert into 发货数据库 "
+                "(\"商品名称\", \"买家姓名\", \"快递公司\", \"快递编号\", \"发货时间\") "
+                "values ('茶杯', '买家甲', 'Ems快递', $1, '2026年3月1日') "
+                "on conflict (\"快递编号\") do nothing",
                 utf8);
         readIds();
     }

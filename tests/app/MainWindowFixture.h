@@ -45,7 +45,8 @@ protected:
                                                                 m_dir->path(), printModule);
         const bool started = m_window->initialise();
         // Watches every change of the list from here on: refreshes, searches and deletes.
-        new QAbstractItemModelTester(list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+        new QAbstractItemModelTester(list()->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest,
                                      m_window.get());
         return started;
     }
@@ -84,7 +85,8 @@ protected:
     QString countLabel() const { return control<QLabel>(QStringLiteral("标签"))->text(); }
     ShownMessage lastMessage() const
     {
-        return m_desktop->messages.shown.empty() ? ShownMessage{} : m_desktop->messages.shown.back();
+        return m_desktop->messages.shown.empty() ? ShownMessage{}
+                                                 : m_desktop->messages.shown.back();
     }
 
     void fillEntry(const tallyport::store::ShipmentRecord &r)
@@ -99,7 +101,8 @@ protected:
     void select(int row)
     {
         list()->selectionModel()->select(list()->model()->index(row, 0),
-                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                                         QItemSelectionModel::ClearAndSelect
+                                             | QItemSelectionModel::Rows);
     }
     void search(const QString &type, const QString &keyword)
     {

@@ -4,7 +4,8 @@
 #include "tests/store/TestServer.h"
 
 // The settings of a packing station on the test server's shared log.
-inline tallyport::platform::ProgramSettings stationSettings(const QString &password = testserver::StationPassword)
+inline tallyport::platform::ProgramSettings stationSettings(const QString &password
+                                                            = testserver::StationPassword)
 {
     tallyport::platform::ProgramSettings settings;
     settings.databaseBackend = tallyport::platform::DatabaseBackend::PostgreSql;

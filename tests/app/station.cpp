@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
     desktop.messages.onShow = [](const ShownMessage &message) {
         std::printf("%s\n", message.text.toUtf8().constData());
     };
-    app::MainWindow window(stationSettings(), desktop.desktop(), QCoreApplication::applicationDirPath());
+    app::MainWindow window(stationSettings(), desktop.desktop(),
+                           QCoreApplication::applicationDirPath());
     if (!window.initialise())
         return 1;
     std::printf("ready\n");

@@ -22,9 +22,12 @@ using platform::MessageAnswer;
 
 namespace {
 
-const store::ShipmentRecord Tea{0, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s, u"2010年3月9日"_s};
-const store::ShipmentRecord Pot{0, u"茶壶 大号"_s, u"买家乙"_s, u"圆通快递"_s, u"YT200"_s, u"2011年1月5日"_s};
-const store::ShipmentRecord Mug{0, u"O'Brien's mug"_s, u"买家丙"_s, u"Ems快递"_s, u"EE300"_s, u"2011年3月1日"_s};
+const store::ShipmentRecord Tea{0,          u"茶杯"_s,        u"买家甲"_s, u"顺丰快递"_s,
+                                u"SF100"_s, u"2010年3月9日"_s};
+const store::ShipmentRecord Pot{0,          u"茶壶 大号"_s,   u"买家乙"_s, u"圆通快递"_s,
+                                u"YT200"_s, u"2011年1月5日"_s};
+const store::ShipmentRecord Mug{0,          u"O'Brien's mug"_s, u"买家丙"_s, u"Ems快递"_s,
+                                u"EE300"_s, u"2011年3月1日"_s};
 
 const QString Stored = u"发货资料录入成功"_s;
 const QString Duplicate = u"快递编号相同无法保存！"_s;
@@ -67,7 +70,8 @@ class SharedLogTest : public MainWindowFixture
         for (const auto &station : stations) {
             QVERIFY(station->waitForFinished(300000));
             QCOMPARE(station->exitCode(), 0);
-            messages.push_back(QString::fromUtf8(station->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts));
+            messages.push_back(QString::fromUtf8(station->readAllStandardOutput())
+                                   .split(u'\n', Qt::SkipEmptyParts));
         }
     }
 
@@ -101,11 +105,13 @@ private slots:
         const QString station = testserver::stationConnection();
         const QString right = testserver::StationPassword;
         QTest::newRow("wrong password") << PostgreSql << station << u"3141590"_s;
-        QTest::newRow("unknown user") << PostgreSql << testserver::connectionString(u"nobody"_s) << right;
+        QTest::newRow("unknown user")
+            << PostgreSql << testserver::connectionString(u"nobody"_s) << right;
         QTest::newRow("nothing listens at the port")
             << PostgreSql << u"host=127.0.0.1 port=1 dbname=tallyport user=station"_s << right;
         QTest::newRow("a host that does not answer")
-            << PostgreSql << u"host=192.0.2.1 connect_timeout=2 dbname=tallyport user=station"_s << right;
+            << PostgreSql << u"host=192.0.2.1 connect_timeout=2 dbname=tallyport user=station"_s
+            << right;
         QTest::newRow("a database without the log")
             << PostgreSql << testserver::connectionString(u"station"_s, u"postgres"_s) << right;
         QTest::newRow("a backend the program does not know")
@@ -154,7 +160,8 @@ private slots:
         QVERIFY(startStation());
         testserver::Admin otherStation;
         QVERIFY(otherStation.run("begin"));
-        QVERIFY(otherStation.run("insert into 发货数据库 (商品名称, 快递编号) values ('另一台', 'SF-RACE')"));
+        QVERIFY(otherStation.run(
+            "insert into 发货数据库 (商品名称, 快递编号) values ('另一台', 'SF-RACE')"));
         store::ShipmentRecord same = Pot;
         same.trackingNumber = u"SF-RACE"_s;
         fillEntry(same);
@@ -170,7 +177,9 @@ private slots:
         QCOMPARE(lastMessage().caption, u"提示"_s);
         QCOMPARE(rows(), 1);
         QCOMPARE(control<QLineEdit>(u"编辑框1"_s)->text(), Pot.productName);
-        QCOMPARE(testserver::Admin().integer("select count(*) from 发货数据库 where 快递编号 = 'SF-RACE'"), 1);
+        QCOMPARE(testserver::Admin().integer(
+                     "select count(*) from 发货数据库 where 快递编号 = 'SF-RACE'"),
+                 1);
     }
 
     void searchFindsWhatAnotherStationStored()
@@ -239,11 +248,13 @@ private slots:
     {
         std::vector<store::ShipmentRecord> records;
         for (int i = 0; i < 300; ++i)
-            records.push_back({0, u"商品%1"_s.arg(i), u"买家"_s, u"顺丰快递"_s, u"SF%1"_s.arg(i), u"2012年5月6日"_s});
+            records.push_back({0, u"商品%1"_s.arg(i), u"买家"_s, u"顺丰快递"_s, u"SF%1"_s.arg(i),
+                               u"2012年5月6日"_s});
         createLog(records);
         QVERIFY(startStation());
-        QCOMPARE(testserver::Admin().integer("select count(pg_terminate_backend(pid)) from pg_stat_activity "
-                                             "where usename = 'station'"),
+        QCOMPARE(testserver::Admin().integer(
+                     "select count(pg_terminate_backend(pid)) from pg_stat_activity "
+                     "where usename = 'station'"),
                  1);
         QCOMPARE(cell(299, 0), u"商品299"_s); // beyond the rows read so far
         QTest::qWait(50);
@@ -310,7 +321,9 @@ private slots:
             QCOMPARE(station, QStringList(1000, Stored));
         testserver::Admin server;
         QCOMPARE(server.integer("select count(*) from 发货数据库"), 4000);
-        QCOMPARE(server.integer("select count(distinct 快递编号) from 发货数据库 where 快递编号 ~ '^[A-D]-[0-9]+$'"), 4000);
+        QCOMPARE(server.integer("select count(distinct 快递编号) from 发货数据库 "
+                                "where 快递编号 ~ '^[A-D]-[0-9]+$'"),
+                 4000);
     }
 };
 

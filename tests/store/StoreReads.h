@@ -48,8 +48,8 @@ inline std::optional<std::vector<ShipmentRecord>> listAll(ShipmentStore &store)
         return std::nullopt;
     std::vector<ShipmentRecord> rows;
     for (size_t first = 0; first < ids->size(); first += ShipmentStore::MaxIdsPerRead) {
-        const auto cursor = store.readShipments(
-            std::span(*ids).subspan(first, std::min(ShipmentStore::MaxIdsPerRead, ids->size() - first)));
+        const auto cursor = store.readShipments(std::span(*ids).subspan(
+            first, std::min(ShipmentStore::MaxIdsPerRead, ids->size() - first)));
         for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
             rows.push_back(readShipment(*cursor));
         if (cursor->hasFailed())

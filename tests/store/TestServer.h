@@ -32,8 +32,8 @@ inline bool available()
 // has no certificate, so the connection is asked to be a plain one.
 inline QString connectionString(const QString &user, const QString &database = LogDatabase)
 {
-    return qEnvironmentVariable("TALLYPORT_TEST_SERVER") + QStringLiteral(" sslmode=disable user=") + user
-        + QStringLiteral(" dbname=") + database;
+    return qEnvironmentVariable("TALLYPORT_TEST_SERVER") + QStringLiteral(" sslmode=disable user=")
+           + user + QStringLiteral(" dbname=") + database;
 }
 
 inline QString stationConnection()
@@ -49,12 +49,14 @@ public:
     explicit Admin(const QString &database = LogDatabase)
     {
         const QByteArray connection
-            = connectionString(qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"), database).toUtf8();
+            = connectionString(qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"), database)
+                  .toUtf8();
         const QByteArray password = qgetenv("TALLYPORT_TEST_SERVER_PASSWORD");
         const char *const keywords[] = {"dbname", "password", "client_encoding", nullptr};
-        const char *const values[] = {connection.constData(), password.constData(), "UTF8", nullptr};
+        const char *const values[]
+            = {connection.constData(), password.constData(), "UTF8", nullptr};
         m_connection = PQconnectdbParams(keywords, values, 1);
-        PQsetNoticeProcessor(m_connection, [](void *, const char *) { }, nullptr);
+        PQsetNoticeProcessor(m_connection, ignoreNotice, nullptr);
     }
     ~Admin() { PQfinish(m_connection); }
     Admin(const Admin &) = delete;
@@ -72,20 +74,22 @@ public:
     {
         const auto result = exec(sql, values);
         return ok(result.get()) && PQntuples(result.get()) > 0 && !PQgetisnull(result.get(), 0, 0)
-            ? QByteArray(PQgetvalue(result.get(), 0, 0)).toLongLong()
-            : -1;
+                   ? QByteArray(PQgetvalue(result.get(), 0, 0)).toLongLong()
+                   : -1;
     }
     // Every stored record, ascending by id.
     std::vector<tallyport::store::ShipmentRecord> records()
     {
         const auto result = exec("select 编号, 商品名称, 买家姓名, 快递公司, 快递编号, 发货时间 "
-                                 "from 发货数据库 order by 编号", {});
+                                 "from 发货数据库 order by 编号",
+                                 {});
         std::vector<tallyport::store::ShipmentRecord> rows;
         for (int row = 0; ok(result.get()) && row < PQntuples(result.get()); ++row) {
             const auto field = [&](int column) {
                 return QString::fromUtf8(PQgetvalue(result.get(), row, column));
             };
-            rows.push_back({field(0).toLongLong(), field(1), field(2), field(3), field(4), field(5)});
+            rows.push_back(
+                {field(0).toLongLong(), field(1), field(2), field(3), field(4), field(5)});
         }
         return rows;
     }
@@ -94,14 +98,18 @@ public:
     {
         bool stored = run("begin");
         for (const auto &r : records) {
-            const QList<QByteArray> texts{r.productName.toUtf8(), r.buyerName.toUtf8(), r.courier.toUtf8(),
-                                          r.trackingNumber.toUtf8(), r.dispatchDate.toUtf8()};
+            const QList<QByteArray> texts{r.productName.toUtf8(), r.buyerName.toUtf8(),
+                                          r.courier.toUtf8(), r.trackingNumber.toUtf8(),
+                                          r.dispatchDate.toUtf8()};
             stored = stored
-                && (keepIds ? run("insert into 发货数据库 (编号, 商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
-                                  "overriding system value values ($1, $2, $3, $4, $5, $6)",
-                                  QList<QByteArray>{QByteArray::number(r.id)} + texts)
-                            : run("insert into 发货数据库 (商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
-                                  "values ($1, $2, $3, $4, $5)", texts));
+                     && (keepIds ? run("insert into 发货数据库 (编号, 商品名称, 买家姓名, "
+                                       "快递公司, 快递编号, 发货时间) "
+                                       "overriding system value values ($1, $2, $3, $4, $5, $6)",
+                                       QList<QByteArray>{QByteArray::number(r.id)} + texts)
+                                 : run("insert into 发货数据库 (商品名称, 买家姓名, 快递公司, "
+                                       "快递编号, 发货时间) "
+                                       "values ($1, $2, $3, $4, $5)",
+                                       texts));
         }
         return run(stored ? "commit" : "rollback") && stored;
     }
@@ -109,6 +117,8 @@ public:
 
 private:
     using Result = std::unique_ptr<PGresult, void (*)(PGresult *)>;
+
+    static void ignoreNotice(void *, const char *) { }
 
     Result exec(const QByteArray &sql, const QList<QByteArray> &values)
     {
@@ -137,11 +147,14 @@ inline bool createSharedLog()
     QFile script(QStringLiteral(TALLYPORT_SOURCE_DIR "/store/shared-log.sql"));
     Admin server(QStringLiteral("postgres"));
     const bool made = script.open(QIODevice::ReadOnly) && server.connected()
-        && server.run("drop database if exists tallyport") && server.run("drop role if exists station")
-        && server.run("drop role if exists tallyport_station")
-        && server.run("create database tallyport encoding 'UTF8' template template0")
-        && Admin().run(script.readAll());
-    return made && server.run("create role station login password 'station-pw' in role tallyport_station");
+                      && server.run("drop database if exists tallyport")
+                      && server.run("drop role if exists station")
+                      && server.run("drop role if exists tallyport_station")
+                      && server.run("create database tallyport encoding 'UTF8' template template0")
+                      && Admin().run(script.readAll());
+    return made
+           && server.run(
+               "create role station login password 'station-pw' in role tallyport_station");
 }
 
 // Empties the shared log; ids start from 1 again.
@@ -155,7 +168,7 @@ inline bool controlServer(const QString &action)
 {
     return QProcess::execute(QStringLiteral("pg_ctlcluster"),
                              {qEnvironmentVariable("PGVERSION"), QStringLiteral("regress"), action})
-        == 0;
+           == 0;
 }
 
 } // namespace testserver

@@ -28,15 +28,16 @@ ShipmentRecord parcel(const QString &tracking)
 std::unique_ptr<ShipmentStore> stationStore(const QString &password = testserver::StationPassword)
 {
     auto store = std::make_unique<ShipmentStore>(std::make_unique<PostgreSqlDriver>());
-    return store->openDatabase(testserver::stationConnection(), password) ? std::move(store) : nullptr;
+    return store->openDatabase(testserver::stationConnection(), password) ? std::move(store)
+                                                                          : nullptr;
 }
 
 // Ends every connection the stations hold, as a server restart or a network failure does.
 bool dropStationConnections()
 {
-    return testserver::Admin().integer(
-               "select count(pg_terminate_backend(pid)) from pg_stat_activity where usename = 'station'")
-        > 0;
+    return testserver::Admin().integer("select count(pg_terminate_backend(pid)) from "
+                                       "pg_stat_activity where usename = 'station'")
+           > 0;
 }
 
 } // namespace
@@ -69,11 +70,12 @@ private slots:
         QTest::addColumn<QString>("numbered");
         QTest::newRow("none") << u"select 1"_s << u"select 1"_s;
         QTest::newRow("in order") << u"values (?, ?, ?)"_s << u"values ($1, $2, $3)"_s;
-        QTest::newRow("quoted text") << u"select '?', ? where x = 'it''s ?'"_s
-                                     << u"select '?', $1 where x = 'it''s ?'"_s;
+        QTest::newRow("quoted text")
+            << u"select '?', ? where x = 'it''s ?'"_s << u"select '?', $1 where x = 'it''s ?'"_s;
         QTest::newRow("quoted name") << u"select \"a?\"\"b\" from t where c = ?"_s
                                      << u"select \"a?\"\"b\" from t where c = $1"_s;
-        QTest::newRow("beyond nine") << u"in (?,?,?,?,?,?,?,?,?,?)"_s << u"in ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10)"_s;
+        QTest::newRow("beyond nine")
+            << u"in (?,?,?,?,?,?,?,?,?,?)"_s << u"in ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10)"_s;
     }
     void placeholdersAreNumberedOutsideQuotes()
     {
@@ -89,8 +91,10 @@ private slots:
         QTest::addColumn<QByteArray>("otherStationEnds");
         QTest::addColumn<InsertResult>("result");
         QTest::addColumn<int>("rows");
-        QTest::newRow("other station commits") << QByteArray("commit") << InsertResult::TrackingNumberTaken << 1;
-        QTest::newRow("other station rolls back") << QByteArray("rollback") << InsertResult::Stored << 1;
+        QTest::newRow("other station commits")
+            << QByteArray("commit") << InsertResult::TrackingNumberTaken << 1;
+        QTest::newRow("other station rolls back")
+            << QByteArray("rollback") << InsertResult::Stored << 1;
     }
     void aDuplicateIsDecidedInsideTheInsertingTransaction()
     {
@@ -102,7 +106,8 @@ private slots:
         QVERIFY(store);
         testserver::Admin other;
         QVERIFY(other.run("begin"));
-        QVERIFY(other.run("insert into 发货数据库 (商品名称, 快递编号) values ('另一台', 'SF-RACE')"));
+        QVERIFY(
+            other.run("insert into 发货数据库 (商品名称, 快递编号) values ('另一台', 'SF-RACE')"));
         QVERIFY(readAll(store->findByTrackingNumber(u"SF-RACE"_s)).empty());
 
         std::thread ending([&] {
@@ -112,7 +117,9 @@ private slots:
         const InsertResult inserted = store->insertShipment(parcel(u"SF-RACE"_s));
         ending.join();
         QCOMPARE(inserted, result);
-        QCOMPARE(testserver::Admin().integer("select count(*) from 发货数据库 where 快递编号 = 'SF-RACE'"), rows);
+        QCOMPARE(testserver::Admin().integer(
+                     "select count(*) from 发货数据库 where 快递编号 = 'SF-RACE'"),
+                 rows);
     }
 
     void aDroppedConnectionFailsTheStatementInHandAndTheNextConnectsAgain()
@@ -172,7 +179,8 @@ private slots:
     {
         needServer();
         PostgreSqlDriver station;
-        QVERIFY(!station.open(qEnvironmentVariable("TALLYPORT_TEST_SERVER") + u" user=station dbname=tallyport"_s,
+        QVERIFY(!station.open(qEnvironmentVariable("TALLYPORT_TEST_SERVER")
+                                  + u" user=station dbname=tallyport"_s,
                               testserver::StationPassword));
         QVERIFY2(station.errorMessage().contains(u"SSL"_s), qPrintable(station.errorMessage()));
         QVERIFY(station.open(testserver::stationConnection(), testserver::StationPassword));
@@ -184,7 +192,8 @@ private slots:
         PostgreSqlDriver station;
         QVERIFY(station.open(testserver::stationConnection(), testserver::StationPassword));
         QCOMPARE(station.execute(u"insert into 发货数据库 (快递编号) values (?)"_s, {u"SF1"_s}), 1);
-        QVERIFY(!station.execute(u"insert into 发货数据库 (编号, 快递编号) values (?, ?)"_s, {99, u"SF2"_s}));
+        QVERIFY(!station.execute(u"insert into 发货数据库 (编号, 快递编号) values (?, ?)"_s,
+                                 {99, u"SF2"_s}));
         QVERIFY(!station.execute(u"update 发货数据库 set 快递编号 = ?"_s, {u"SF3"_s}));
         QVERIFY(!station.execute(u"truncate 发货数据库"_s, {}));
         QVERIFY(!station.execute(u"drop table 发货数据库"_s, {}));

@@ -63,7 +63,7 @@ public:
     bool create(int records) override
     {
         return createShipmentDatabase(m_path, Password)
-            && logfixtures::insertRecords(m_path, Password, generatedRecords(records));
+               && logfixtures::insertRecords(m_path, Password, generatedRecords(records));
     }
     std::unique_ptr<ShipmentStore> open() override
     {
@@ -74,13 +74,14 @@ public:
     {
         SqlCipherDriver other;
         return other.open(m_path, Password)
-            && other.execute(u"insert into 发货数据库 (编号, 快递编号) values (?, ?)"_s, {id, trackingNumber});
+               && other.execute(u"insert into 发货数据库 (编号, 快递编号) values (?, ?)"_s,
+                                {id, trackingNumber});
     }
     bool remove(qint64 id) override
     {
         SqlCipherDriver other;
         return other.open(m_path, Password)
-            && other.execute(u"delete from 发货数据库 where 编号 = ?"_s, {id});
+               && other.execute(u"delete from 发货数据库 where 编号 = ?"_s, {id});
     }
     bool refusesDuplicates() const override { return false; }
 
@@ -94,14 +95,15 @@ class ServerLog final : public TestLog
 public:
     bool create(int records) override
     {
-        return testserver::emptySharedLog() && testserver::Admin().insert(generatedRecords(records));
+        return testserver::emptySharedLog()
+               && testserver::Admin().insert(generatedRecords(records));
     }
     std::unique_ptr<ShipmentStore> open() override
     {
         auto store = std::make_unique<ShipmentStore>(std::make_unique<PostgreSqlDriver>());
         return store->openDatabase(testserver::stationConnection(), testserver::StationPassword)
-            ? std::move(store)
-            : nullptr;
+                   ? std::move(store)
+                   : nullptr;
     }
     bool insertWithId(qint64 id, const QString &trackingNumber) override
     {
@@ -109,7 +111,8 @@ public:
     }
     bool remove(qint64 id) override
     {
-        return testserver::Admin().run("delete from 发货数据库 where 编号 = $1", {QByteArray::number(id)});
+        return testserver::Admin().run("delete from 发货数据库 where 编号 = $1",
+                                       {QByteArray::number(id)});
     }
     bool refusesDuplicates() const override { return true; }
 };
@@ -166,13 +169,17 @@ private slots:
         QCOMPARE(all[0].trackingNumber, mug.trackingNumber);
         QCOMPARE(all[0].dispatchDate, mug.dispatchDate);
 
-        QCOMPARE(readAll(store->searchField(ShipmentField::ProductName, u"O'Brien"_s)).size(), size_t(1));
+        QCOMPARE(readAll(store->searchField(ShipmentField::ProductName, u"O'Brien"_s)).size(),
+                 size_t(1));
         QCOMPARE(readAll(store->findByTrackingNumber(mug.trackingNumber)).size(), size_t(1));
         // Wildcards typed into the keyword keep their meaning.
         QCOMPARE(readAll(store->searchField(ShipmentField::ProductName, u"%"_s)).size(), size_t(2));
-        QCOMPARE(readAll(store->searchField(ShipmentField::ProductName, u"mu_"_s)).size(), size_t(1));
-        QCOMPARE(readAll(store->searchField(ShipmentField::BuyerName, u"买家乙"_s)).size(), size_t(0));
-        QCOMPARE(readAll(store->searchField(ShipmentField::DispatchDate, u"年3月"_s)).size(), size_t(2));
+        QCOMPARE(readAll(store->searchField(ShipmentField::ProductName, u"mu_"_s)).size(),
+                 size_t(1));
+        QCOMPARE(readAll(store->searchField(ShipmentField::BuyerName, u"买家乙"_s)).size(),
+                 size_t(0));
+        QCOMPARE(readAll(store->searchField(ShipmentField::DispatchDate, u"年3月"_s)).size(),
+                 size_t(2));
     }
 
     // The single-user log's LIKE is the measure: A-Z in either case, every other letter exactly,
@@ -181,8 +188,8 @@ private slots:
     {
         QTest::addColumn<QString>("keyword");
         QTest::addColumn<QStringList>("found");
-        const QStringList all{u"Tea Cup"_s, u"tea pot"_s, u"Äpfel"_s, u"ＡＢＣ"_s, u"a\\b"_s,
-                              u"50%_off"_s, u"O'Brien's mug"_s};
+        const QStringList all{u"Tea Cup"_s, u"tea pot"_s, u"Äpfel"_s,        u"ＡＢＣ"_s,
+                              u"a\\b"_s,    u"50%_off"_s, u"O'Brien's mug"_s};
         QTest::newRow("A-Z in either case") << u"TEA"_s << QStringList{all[0], all[1]};
         QTest::newRow("other letters exactly") << u"äpfel"_s << QStringList{};
         QTest::newRow("other letters as stored") << u"Äpfel"_s << QStringList{all[2]};
@@ -200,11 +207,12 @@ private slots:
         QFETCH(QStringList, found);
         const auto store = openNewLog();
         QVERIFY(store);
-        for (const QString &product : {u"Tea Cup"_s, u"tea pot"_s, u"Äpfel"_s, u"ＡＢＣ"_s, u"a\\b"_s,
-                                       u"50%_off"_s, u"O'Brien's mug"_s})
+        for (const QString &product : {u"Tea Cup"_s, u"tea pot"_s, u"Äpfel"_s, u"ＡＢＣ"_s,
+                                       u"a\\b"_s, u"50%_off"_s, u"O'Brien's mug"_s})
             QCOMPARE(store->insertShipment(parcel(product, product)), InsertResult::Stored);
         QStringList products;
-        for (const ShipmentRecord &record : readAll(store->searchField(ShipmentField::ProductName, keyword)))
+        for (const ShipmentRecord &record :
+             readAll(store->searchField(ShipmentField::ProductName, keyword)))
             products << record.productName;
         QCOMPARE(products, found);
     }
@@ -228,7 +236,8 @@ private slots:
         QVERIFY(store);
         QCOMPARE(store->insertShipment(parcel(u"茶杯"_s, u"SF100"_s)), InsertResult::Stored);
         QCOMPARE(store->insertShipment(parcel(u"又一个"_s, u"SF100"_s)),
-                 m_log->refusesDuplicates() ? InsertResult::TrackingNumberTaken : InsertResult::Stored);
+                 m_log->refusesDuplicates() ? InsertResult::TrackingNumberTaken
+                                            : InsertResult::Stored);
         for (const QString &other : {u"sf100"_s, u"SF100 "_s, u" SF100"_s})
             QCOMPARE(store->insertShipment(parcel(u"茶杯"_s, other)), InsertResult::Stored);
         QCOMPARE(listAll(*store)->size(), size_t(m_log->refusesDuplicates() ? 4 : 5));
@@ -280,7 +289,8 @@ private slots:
         QVERIFY(child >= 0);
         if (child == 0) {
             const auto store = m_log->open();
-            if (store && store->insertShipment(parcel(u"急件"_s, u"SF-KILL"_s)) == InsertResult::Stored)
+            if (store
+                && store->insertShipment(parcel(u"急件"_s, u"SF-KILL"_s)) == InsertResult::Stored)
                 raise(SIGKILL);
             _exit(1);
         }

@@ -67,18 +67,21 @@ private slots:
         settings.write("[database]\npassword=" + LogPassword.toUtf8() + '\n');
         settings.close();
 
-        const QString odd[] = {u"O'Brien's mug"_s, u"50%_off \\ back"_s, u"  spaced  "_s, u"茶壶 大号"_s, u"😀 杯"_s};
+        const QString odd[] = {u"O'Brien's mug"_s, u"50%_off \\ back"_s, u"  spaced  "_s,
+                               u"茶壶 大号"_s, u"😀 杯"_s};
         std::vector<ShipmentRecord> written;
         for (int i = 1; i <= 10000; ++i)
-            written.push_back({0, odd[i % 5] + QString::number(i), u"买家%1"_s.arg(i % 97), u"快递%1"_s.arg(i % 5),
-                               u"SF%1"_s.arg(i), u"201%1年%2月%3日"_s.arg(i % 6).arg(1 + i % 12).arg(1 + i % 28)});
+            written.push_back({0, odd[i % 5] + QString::number(i), u"买家%1"_s.arg(i % 97),
+                               u"快递%1"_s.arg(i % 5), u"SF%1"_s.arg(i),
+                               u"201%1年%2月%3日"_s.arg(i % 6).arg(1 + i % 12).arg(1 + i % 28)});
         QVERIFY(logfixtures::insertRecords(m_log, LogPassword, written));
         SqlCipherDriver other;
         QVERIFY(other.open(m_log, LogPassword));
         QVERIFY(other.execute(u"delete from 发货数据库 where 编号 % 7 = 0"_s, {}));
-        QVERIFY(other.execute(u"insert into 发货数据库 (编号, 商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
-                              "values (?, '远', '买家', '快递', 'FAR1', '2020年1月1日')"_s,
-                              {qint64(1) << 33}));
+        QVERIFY(other.execute(
+            u"insert into 发货数据库 (编号, 商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
+            "values (?, '远', '买家', '快递', 'FAR1', '2020年1月1日')"_s,
+            {qint64(1) << 33}));
         other.close();
 
         ShipmentStore store;
@@ -95,7 +98,9 @@ private slots:
                                 qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.output, u"tallyport-migrate: copied %1 records from %2\n"_s.arg(m_records.size()).arg(m_log));
+        QCOMPARE(
+            run.output,
+            u"tallyport-migrate: copied %1 records from %2\n"_s.arg(m_records.size()).arg(m_log));
 
         const auto copied = testserver::Admin().records();
         QCOMPARE(copied.size(), m_records.size());
@@ -106,7 +111,8 @@ private slots:
         // A station's next entry gets an id no record had.
         ShipmentStore station(std::make_unique<PostgreSqlDriver>());
         QVERIFY(station.openDatabase(testserver::stationConnection(), testserver::StationPassword));
-        QCOMPARE(station.insertShipment({0, u"新"_s, u"买家"_s, u"快递"_s, u"NEW1"_s, u"2026年1月1日"_s}),
+        QCOMPARE(station.insertShipment(
+                     {0, u"新"_s, u"买家"_s, u"快递"_s, u"NEW1"_s, u"2026年1月1日"_s}),
                  ShipmentStore::InsertResult::Stored);
         QCOMPARE(station.listIds()->back(), (qint64(1) << 33) + 1);
     }
@@ -124,13 +130,15 @@ private slots:
         QFETCH(bool, asStation);
         QVERIFY(testserver::emptySharedLog());
         if (tableHoldsARecord)
-            QVERIFY(testserver::Admin().insert({{0, u"已有"_s, u"买家"_s, u"快递"_s, u"OLD1"_s, u"2026年1月1日"_s}}));
+            QVERIFY(testserver::Admin().insert(
+                {{0, u"已有"_s, u"买家"_s, u"快递"_s, u"OLD1"_s, u"2026年1月1日"_s}}));
         const auto before = testserver::Admin().records();
 
-        const Run run = asStation
-            ? migrate(m_log, testserver::StationUser, testserver::StationPassword.toUtf8())
-            : migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
-                      qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
+        const Run run
+            = asStation
+                  ? migrate(m_log, testserver::StationUser, testserver::StationPassword.toUtf8())
+                  : migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
+                            qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.endsWith(u"; nothing was copied\n"_s), qPrintable(run.errors));
         QCOMPARE(run.output, QString());
