@@ -5,6 +5,7 @@
 // their own entering at the same moment.
 #include "FakeDesktop.h"
 #include "MainWindowFixture.h"
+#include "SampleShipments.h"
 #include "StationSettings.h"
 
 #include "platform/ChineseUi.h"
@@ -22,12 +23,9 @@ using platform::MessageAnswer;
 
 namespace {
 
-const store::ShipmentRecord Tea{0,          u"茶杯"_s,        u"买家甲"_s, u"顺丰快递"_s,
-                                u"SF100"_s, u"2010年3月9日"_s};
-const store::ShipmentRecord Pot{0,          u"茶壶 大号"_s,   u"买家乙"_s, u"圆通快递"_s,
-                                u"YT200"_s, u"2011年1月5日"_s};
-const store::ShipmentRecord Mug{0,          u"O'Brien's mug"_s, u"买家丙"_s, u"Ems快递"_s,
-                                u"EE300"_s, u"2011年3月1日"_s};
+using sampleshipments::Mug;
+using sampleshipments::Pot;
+using sampleshipments::Tea;
 
 const QString Stored = u"发货资料录入成功"_s;
 const QString Duplicate = u"快递编号相同无法保存！"_s;
