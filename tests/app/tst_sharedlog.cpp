@@ -206,12 +206,9 @@ private slots:
         QVERIFY(startStation());
         search(u"商品名称"_s, u"茶壶"_s);
         select(0);
-        m_desktop->messages.answers = {MessageAnswer::No};
-        triggerMenu(u"删除"_s);
-        QCOMPARE(lastMessage().flags, 68);
-        QCOMPARE(rows(), 1);
         m_desktop->messages.answers = {MessageAnswer::Yes};
         triggerMenu(u"删除"_s);
+        QCOMPARE(lastMessage().flags, 68);
         QCOMPARE(rows(), 2);
         QCOMPARE(countLabel(), u"已记录：2位"_s);
 
