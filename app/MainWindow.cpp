@@ -6,6 +6,8 @@
 #include "app/ShipmentListModel.h"
 #include "app/ShipmentTexts.h"
 #include "printing/settings/PrintModule.h"
+#include "store/PostgreSqlDriver.h"
+#include "store/SqlCipherDriver.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,6 +50,13 @@ QLabel *placeLabel(QWidget *parent, const QString &name, const QString &text, QR
     return label;
 }
 
+std::unique_ptr<store::DatabaseDriver> driverFor(platform::DatabaseBackend backend)
+{
+    if (backend == platform::DatabaseBackend::PostgreSql)
+        return std::make_unique<store::PostgreSqlDriver>();
+    return std::make_unique<store::SqlCipherDriver>();
+}
+
 const QStringList &courierNames()
 {
     static const QStringList names = {
@@ -66,6 +75,7 @@ MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop des
     , m_settings(std::move(settings))
     , m_desktop(desktop)
     , m_programDirectory(std::move(programDirectory))
+    , m_store(driverFor(m_settings.databaseBackend))
     , m_printModule(printModule)
     , m_searchPump(std::make_unique<IntervalEventPump>())
 {
@@ -208,19 +218,33 @@ void MainWindow::buildMenus()
 
 bool MainWindow::initialise()
 {
-    const QString databasePath = m_programDirectory + u'/' + DatabaseFileName;
-    if (!QFileInfo::exists(databasePath)) {
-        say(u"数据库不存在，请检测程序是否完整！"_s, u"严重"_s, Flags::ErrorOk);
-        m_desktop.browser.open(m_settings.makerAddress);
-        return false;
+    bool opened = false;
+    switch (m_settings.databaseBackend) {
+    case platform::DatabaseBackend::LocalFile: {
+        const QString databasePath = m_programDirectory + u'/' + DatabaseFileName;
+        if (!QFileInfo::exists(databasePath)) {
+            say(u"数据库不存在，请检测程序是否完整！"_s, u"严重"_s, Flags::ErrorOk);
+            m_desktop.browser.open(m_settings.makerAddress);
+            return false;
+        }
+        opened = m_store.openDatabase(databasePath, m_settings.databasePassword);
+        break;
     }
-    if (!m_store.openDatabase(databasePath, m_settings.databasePassword)) {
+    case platform::DatabaseBackend::PostgreSql:
+        opened = m_store.openDatabase(m_settings.serverConnection, m_settings.serverPassword);
+        break;
+    case platform::DatabaseBackend::Unknown:
+        break;
+    }
+    if (!opened) {
         say(u"打开数据库失败！"_s, u"警告"_s, Flags::ErrorOk);
         return false;
     }
     编辑框5->setText(dispatchDateText(QDate::currentDate()));
     refreshShipmentList();
-    if (m_list->rowCount() > 0)
+    // The encrypted file decrypts each page the first time it is read; a server keeps its own
+    // cache, so reading ahead would only add traffic there.
+    if (m_settings.databaseBackend == platform::DatabaseBackend::LocalFile && m_list->rowCount() > 0)
         m_warmer->start(m_list->recordId(0), m_list->recordId(m_list->rowCount() - 1));
     return true;
 }
@@ -248,14 +272,25 @@ void MainWindow::storeEntry()
         fields[missing->index]->setFocus();
         return;
     }
-    const TrackingNumberLookup lookup = lookUpTrackingNumber(m_store, 编辑框4->text());
-    if (lookup == TrackingNumberLookup::Stored) {
-        say(u"快递编号相同无法保存！"_s, u"提示"_s, Flags::ErrorOk);
-        return;
+    const auto refuseDuplicate = [this] { say(u"快递编号相同无法保存！"_s, u"提示"_s, Flags::ErrorOk); };
+    const auto reportFailure = [this] { say(u"发货资料录入失败"_s, u"提示"_s, Flags::ErrorOk); };
+    switch (lookUpTrackingNumber(m_store, 编辑框4->text())) {
+    case TrackingNumberLookup::Stored:
+        return refuseDuplicate();
+    case TrackingNumberLookup::Failed:
+        return reportFailure();
+    case TrackingNumberLookup::NotStored:
+        break;
     }
-    if (lookup == TrackingNumberLookup::Failed || !m_store.insertShipment(typed())) {
-        say(u"发货资料录入失败"_s, u"提示"_s, Flags::ErrorOk);
-        return;
+    // On a shared log another station may store the number between the look-up and the
+    // insert; its database then refuses the insert.
+    switch (m_store.insertShipment(typed())) {
+    case store::ShipmentStore::InsertResult::TrackingNumberTaken:
+        return refuseDuplicate();
+    case store::ShipmentStore::InsertResult::Failed:
+        return reportFailure();
+    case store::ShipmentStore::InsertResult::Stored:
+        break;
     }
     say(u"发货资料录入成功"_s, u"提示"_s, Flags::InformationOk);
     refreshShipmentList();
@@ -364,7 +399,8 @@ void MainWindow::setSearchEventPump(std::unique_ptr<EventPump> pump)
 
 void MainWindow::reportUnreadableRows()
 {
-    say(ReadFailureText, u"警告"_s, Flags::ErrorOk);
+    const bool onServer = m_settings.databaseBackend == platform::DatabaseBackend::PostgreSql;
+    say(onServer ? ServerReadFailureText : ReadFailureText, u"警告"_s, Flags::ErrorOk);
 }
 
 int MainWindow::selectedRow() const

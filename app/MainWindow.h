@@ -41,6 +41,9 @@ public:
     // the file, found when it is first read, or a lock another program holds for long.
     static inline const QString ReadFailureText
         = QStringLiteral("数据库文件已损坏或被其他程序占用，部分资料无法读取！");
+    // The same on a shared log, whose rows cannot be read while its server is out of reach.
+    static inline const QString ServerReadFailureText
+        = QStringLiteral("无法连接数据库服务器，部分资料无法读取！");
 
     // Without a print module, "打印" stays disabled.
     MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,

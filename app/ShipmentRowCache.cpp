@@ -63,12 +63,12 @@ ShipmentRowCache::Chunk ShipmentRowCache::load(std::span<const qint64> ids, int 
     // no damage.
     if (!m_store.isOpen() || readInto(loaded, chunkIds, chunkIds))
         return loaded;
-    // A damaged page stops the read at the first record on it. Read the records it kept from
-    // view one by one, so that only the records on the damaged page stay unread.
-    m_readFailed = true;
+    // A damaged page stops the read at the first record on it, a lost server connection at
+    // once. Read the records it kept from view one by one: only the records on the damaged page
+    // stay unread, and a server that is back is reached again by the first of these reads.
     for (size_t i = 0; i < chunkIds.size(); ++i) {
-        if (!loaded.records[i])
-            readInto(loaded, chunkIds, chunkIds.subspan(i, 1));
+        if (!loaded.records[i] && !readInto(loaded, chunkIds, chunkIds.subspan(i, 1)))
+            m_readFailed = true;
     }
     return loaded;
 }

@@ -5,16 +5,29 @@
 
 namespace tallyport::platform {
 
-// The program's own settings, read from "tallyport.ini" beside the executable. Neither is
-// editable in the program; an administrator edits the file. A missing file or key gives
-// the default, so a fresh installation opens the shipped database as it comes.
+// Where the shipment log lives.
+enum class DatabaseBackend {
+    LocalFile, // the encrypted server.mdb beside the program, for one station
+    PostgreSql, // a PostgreSQL server that several stations share
+    Unknown, // a setting the program does not know: nothing is opened
+};
+
+// The program's own settings, read from "tallyport.ini" beside the executable. None of them is
+// editable in the program; an administrator edits the file. A missing file or key gives the
+// default, so a fresh installation opens the shipped database as it comes.
 struct ProgramSettings
 {
     static inline const QString DefaultDatabasePassword = QStringLiteral("3141590");
     static inline const QUrl DefaultMakerAddress = QUrl(QStringLiteral("https://quillbarn.example.com/"));
     static inline const QString FileName = QStringLiteral("tallyport.ini");
 
+    DatabaseBackend databaseBackend = DatabaseBackend::LocalFile;
+    // The key of server.mdb.
     QString databasePassword = DefaultDatabasePassword;
+    // The shared log's server: a libpq connection string (host, port, dbname, user, sslmode).
+    QString serverConnection;
+    // The login password on that server; empty when libpq's password file gives it.
+    QString serverPassword;
     QUrl makerAddress = DefaultMakerAddress;
 
     static ProgramSettings load(const QString &iniPath);

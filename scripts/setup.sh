@@ -4,17 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ clang pkgconf qt6-base-dev qt6-translations-l10n libsqlcipher-dev sqlcipher
-          libgtest-dev xvfb xauth fonts-noto-cjk fonts-wqy-microhei poppler-utils)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-packages.sh cmake make g++ clang pkgconf qt6-base-dev qt6-translations-l10n \
+    libsqlcipher-dev sqlcipher libpq-dev libgtest-dev xvfb xauth fonts-noto-cjk fonts-wqy-microhei \
+    poppler-utils
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"

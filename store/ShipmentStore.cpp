@@ -56,9 +56,9 @@ ShipmentStore::ShipmentStore(std::unique_ptr<DatabaseDriver> driver)
 
 ShipmentStore::~ShipmentStore() = default;
 
-bool ShipmentStore::openDatabase(const QString &path, const QString &password)
+bool ShipmentStore::openDatabase(const QString &location, const QString &password)
 {
-    if (!m_driver->open(path, password))
+    if (!m_driver->open(location, password))
         return false;
     // A file that opens but has no readable shipment table is of no use to the program.
     const auto probe = m_driver->query(u"select * from 发货数据库 limit 1"_s, {});
@@ -129,29 +129,43 @@ bool ShipmentStore::readAhead(qint64 firstId, qint64 lastId)
 
 std::unique_ptr<RecordCursor> ShipmentStore::findByTrackingNumber(const QString &trackingNumber)
 {
-    return m_driver->query(u"select * from 发货数据库 where [快递编号] = ?"_s, {trackingNumber});
+    const SqlDialect &sql = m_driver->dialect();
+    return m_driver->query(u"select * from 发货数据库 where "_s
+                               + sql.equalsIgnoringAsciiCase(ShipmentColumn::TrackingNumber),
+                           {trackingNumber});
 }
 
-bool ShipmentStore::insertShipment(const ShipmentRecord &record)
+ShipmentStore::InsertResult ShipmentStore::insertShipment(const ShipmentRecord &record)
 {
-    return m_driver->execute(
-        u"insert into 发货数据库 ([商品名称], [买家姓名], [快递公司], [快递编号], [发货时间]) "
-        "values (?, ?, ?, ?, ?)"_s,
+    const SqlDialect &sql = m_driver->dialect();
+    QStringList columns;
+    for (ShipmentField field : AllShipmentFields)
+        columns << sql.column(columnName(field));
+    const auto inserted = m_driver->execute(
+        u"insert into 发货数据库 (%1) values (?, ?, ?, ?, ?)"_s.arg(columns.join(u", "_s))
+            + sql.skipWhenAlreadyStored(ShipmentColumn::TrackingNumber),
         {record.productName, record.buyerName, record.courier, record.trackingNumber,
          record.dispatchDate});
+    if (!inserted)
+        return InsertResult::Failed;
+    return *inserted > 0 ? InsertResult::Stored : InsertResult::TrackingNumberTaken;
 }
 
 std::unique_ptr<RecordCursor> ShipmentStore::searchField(ShipmentField field, const QString &keyword)
 {
+    const bool hasAsciiLetters = std::ranges::any_of(keyword, [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    });
     // The column name comes from the fixed set of fields; only the pattern is user text.
-    const QString sql = u"select * from 发货数据库 where ["_s + columnName(field).toString()
-        + u"] like ? order by 编号"_s;
+    const QString sql = u"select * from 发货数据库 where "_s
+        + m_driver->dialect().likeIgnoringAsciiCase(columnName(field), hasAsciiLetters)
+        + u" order by 编号"_s;
     return m_driver->query(sql, {QString(u'%' + keyword + u'%')});
 }
 
 bool ShipmentStore::deleteShipment(qint64 id)
 {
-    return m_driver->execute(u"delete from 发货数据库 where 编号 = ?"_s, {id});
+    return m_driver->execute(u"delete from 发货数据库 where 编号 = ?"_s, {id}).has_value();
 }
 
 ShipmentRecord readShipment(const RecordCursor &cursor)

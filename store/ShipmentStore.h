@@ -19,12 +19,13 @@ public:
     // at most 999 of those).
     static constexpr size_t MaxIdsPerRead = 500;
 
-    ShipmentStore(); // over SQLCipher
+    ShipmentStore(); // over SQLCipher: the single-user log
     explicit ShipmentStore(std::unique_ptr<DatabaseDriver> driver);
     ~ShipmentStore();
 
-    // True when the file opens with the password and its table 发货数据库 can be read.
-    bool openDatabase(const QString &path, const QString &password);
+    // True when the database opens with the password and its table 发货数据库 can be read.
+    // `location` is what the driver takes: a file's path, or a server's connection string.
+    bool openDatabase(const QString &location, const QString &password);
     void closeDatabase();
     bool isOpen() const;
 
@@ -38,9 +39,14 @@ public:
     // handing them out, so that a later scan of the log finds them there. False when they
     // cannot be read.
     bool readAhead(qint64 firstId, qint64 lastId);
+    // Records whose tracking number equals this one, the letters A-Z matching in either case.
     std::unique_ptr<RecordCursor> findByTrackingNumber(const QString &trackingNumber);
-    // Stores the five texts; the id is assigned by the database and ignored here.
-    bool insertShipment(const ShipmentRecord &record);
+    enum class InsertResult { Stored, TrackingNumberTaken, Failed };
+    // Stores the five texts; the id is assigned by the database and ignored here. A database
+    // shared by several stations refuses, in the inserting transaction, a tracking number that
+    // is stored already exactly as given (TrackingNumberTaken); on the single-user log that is
+    // the program's to check before.
+    InsertResult insertShipment(const ShipmentRecord &record);
     // Records whose field contains the keyword, ascending by id; "%" and "_" in it keep their
     // wildcard meaning.
     std::unique_ptr<RecordCursor> searchField(ShipmentField field, const QString &keyword);

@@ -1,5 +1,6 @@
 #include "store/SqlCipherDriver.h"
 
+#include "store/ResultColumns.h"
 #include "store/SqlCipherFormat.h"
 
 #include <sqlcipher/sqlite3.h>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace tallyport::store {
 
@@ -55,28 +58,13 @@ sqlite3_stmt *prepare(sqlite3 *db, const QString &sql, const QVariantList &value
     return statement;
 }
 
-class FailedCursor final : public RecordCursor
-{
-public:
-    void moveFirst() override { }
-    bool atEnd() const override { return true; }
-    void moveNext() override { }
-    bool hasFailed() const override { return true; }
-    QString text(QStringView) const override { return {}; }
-    qint64 integer(QStringView) const override { return 0; }
-    void close() override { }
-};
-
 class StatementCursor final : public RecordCursor
 {
 public:
     explicit StatementCursor(sqlite3_stmt *statement)
         : m_statement(statement)
+        , m_columns(columnNames(statement))
     {
-        const int count = sqlite3_column_count(statement);
-        m_columns.reserve(count);
-        for (int i = 0; i < count; ++i)
-            m_columns.push_back(QString::fromUtf8(sqlite3_column_name(statement, i)));
     }
     ~StatementCursor() override { close(); }
 
@@ -121,28 +109,38 @@ private:
         m_onRow = rc == SQLITE_ROW;
         m_failed = !m_onRow && rc != SQLITE_DONE;
     }
-    int indexOf(QStringView column) const
+    int indexOf(QStringView column) const { return m_onRow ? m_columns.indexOf(column) : -1; }
+    static ResultColumns columnNames(sqlite3_stmt *statement)
     {
-        if (!m_onRow)
-            return -1;
-        // Callers read a row's fields in the same order every row, mostly the columns' own
-        // order: the search starts after the column found last.
-        const size_t count = m_columns.size();
-        for (size_t step = 0; step < count; ++step) {
-            const size_t i = (m_nextColumn + step) % count;
-            if (m_columns[i] == column) {
-                m_nextColumn = (i + 1) % count;
-                return int(i);
-            }
-        }
-        return -1;
+        std::vector<QString> names;
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            names.push_back(QString::fromUtf8(sqlite3_column_name(statement, i)));
+        return ResultColumns(std::move(names));
     }
 
     sqlite3_stmt *m_statement;
-    std::vector<QString> m_columns;
-    mutable size_t m_nextColumn = 0;
+    ResultColumns m_columns;
     bool m_onRow = false;
     bool m_failed = false;
+};
+
+// SQLite's own LIKE already ignores the case of A-Z only and knows no escape character unless
+// a statement names one. The log's tracking numbers are declared to compare that way too; the
+// comparison says so itself, so that the lookup does not depend on how a file declares them.
+// Duplicates are the program's to decide: stored logs have no unique index.
+class SqliteDialect final : public SqlDialect
+{
+public:
+    QString column(QStringView name) const override { return u"[%1]"_s.arg(name); }
+    QString equalsIgnoringAsciiCase(QStringView column) const override
+    {
+        return this->column(column) + u" = ? collate nocase"_s;
+    }
+    QString likeIgnoringAsciiCase(QStringView column, bool) const override
+    {
+        return this->column(column) + u" like ?"_s;
+    }
+    QString skipWhenAlreadyStored(QStringView) const override { return {}; }
 };
 
 bool runPragma(sqlite3 *db, const char *sql)
@@ -208,24 +206,35 @@ void SqlCipherDriver::close()
     }
 }
 
-bool SqlCipherDriver::execute(const QString &sql, const QVariantList &values)
+std::optional<qint64> SqlCipherDriver::execute(const QString &sql, const QVariantList &values)
 {
     sqlite3_stmt *statement = prepare(m_db, sql, values);
     if (!statement)
-        return false;
+        return std::nullopt;
+    // The library counts the rows of the last insert, update or delete, whatever ran since;
+    // the connection's running total tells what this statement changed.
+    const int changedBefore = sqlite3_total_changes(m_db);
     int rc;
     do {
         rc = sqlite3_step(statement);
     } while (rc == SQLITE_ROW);
     sqlite3_finalize(statement);
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE)
+        return std::nullopt;
+    return sqlite3_total_changes(m_db) - changedBefore;
 }
 
 std::unique_ptr<RecordCursor> SqlCipherDriver::query(const QString &sql, const QVariantList &values)
 {
     if (sqlite3_stmt *statement = prepare(m_db, sql, values))
         return std::make_unique<StatementCursor>(statement);
-    return std::make_unique<FailedCursor>();
+    return failedCursor();
+}
+
+const SqlDialect &SqlCipherDriver::dialect() const
+{
+    static const SqliteDialect sqlite;
+    return sqlite;
 }
 
 } // namespace tallyport::store

@@ -18,8 +18,9 @@ public:
     bool open(const QString &path, const QString &password) override;
     void close() override;
     bool isOpen() const override { return m_db != nullptr; }
-    bool execute(const QString &sql, const QVariantList &values) override;
+    std::optional<qint64> execute(const QString &sql, const QVariantList &values) override;
     std::unique_ptr<RecordCursor> query(const QString &sql, const QVariantList &values) override;
+    const SqlDialect &dialect() const override;
 
     // How long a statement waits for another program's lock before it fails.
     static constexpr int LockWaitMilliseconds = 3000;

@@ -1,23 +1,30 @@
 // Times the shipment log at 100,000 and at 1,000,000 records: start to a ready window, a full
 // list reload, a one-field search with its fill, one entry, reading 100,000 consecutive rows
 // through the list as the print module reads them, and the memory the loaded list takes.
-// Each time is the median of several runs. Beside it, as a ratio, the time the raw SQLCipher
-// C API takes to read the same rows, or run the same scan, with the same key and the same
-// page cache: what any program has to pay on this file. The start is timed from the launch of
-// a new process (this program, asked for one start) to its window on screen, as a user sees
-// it; its reference is a new process of this program that only opens the log and reads what
-// the start reads. The first search after a start is also timed in new processes: at once, and
-// after the program has been left idle until it has read the log into its cache. Everything
-// else runs in this process.
+// Each time is the median of several runs. Beside it, as a ratio, the time the database's own
+// C library takes to read the same rows, or run the same scan: what any program has to pay on
+// this log (for the file: SQLCipher with the same key and page cache). The start is timed from
+// the launch of a new process (this program, asked for one start) to its window on screen, as
+// a user sees it; its reference is a new process of this program that only opens the log and
+// reads what the start reads. The first search after a start is also timed in new processes:
+// at once, and after the program has been left idle until it has read the log into its cache.
+// Everything else runs in this process.
+//
+// Given a PostgreSQL server (scripts/with-postgresql.sh, as scripts/bench.sh runs it), the
+// 100,000 records are copied onto it as the shared log, and the same figures are taken there,
+// as a station logged in over the loopback address, with libpq alone as the reference and the
+// file's figures of the same run beside them.
+#include "../BenchLog.h"
 #include "../ResidentMemory.h"
+#include "RawLogs.h"
 
 #include "app/LogCacheWarmer.h"
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
 #include "platform/ProgramSettings.h"
 #include "store/ShipmentSchema.h"
-
-#include <sqlcipher/sqlite3.h>
+#include "tests/app/StationSettings.h"
+#include "tools/ShipmentLogMigration.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -33,21 +40,26 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using namespace Qt::StringLiterals;
-using namespace std::string_literals;
 using namespace tallyport;
 
 namespace {
 
 const QString Password = platform::ProgramSettings::DefaultDatabasePassword;
 constexpr int ConsecutiveRows = 100000;
-// What the window's search looks for: about one record in twelve.
+constexpr int SharedLogRecords = 100000;
+// What the window's search looks for: about one record in twelve. The date holds no letters;
+// a part of a tracking number does, and letter case then counts in the search.
 constexpr const char *SearchField = "发货时间";
 const QString SearchKeyword = u"年3月"_s;
+constexpr const char *LetterSearchField = "快递编号";
+const QString LetterSearchKeyword = u"yt12"_s;
 
 class SilentMessages final : public platform::MessageBoxes
 {
@@ -90,121 +102,77 @@ std::vector<double> repeat(int times, const std::function<void()> &work)
     return runs;
 }
 
-// The same file through SQLCipher's C API alone, keyed and cached as the program keys and
-// caches it.
-class RawLog
+// The same records on the test server, as the shop's administrator puts them there: the shared
+// log made with the repository's script and the file copied in by tallyport-migrate. The server
+// then tidies up after the bulk copy, as its autovacuum would before long.
+bool copyToServer(const QString &path)
 {
-public:
-    explicit RawLog(const QString &path)
-    {
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        const QByteArray key = Password.toUtf8();
-        sqlite3_key(m_db, key.constData(), int(key.size()));
-        sqlite3_exec(m_db, "PRAGMA cache_size = -262144", nullptr, nullptr, nullptr);
-    }
-    ~RawLog() { sqlite3_close(m_db); }
-    RawLog(const RawLog &) = delete;
-    RawLog &operator=(const RawLog &) = delete;
-
-    // Steps through every row of the statement, reading each column as what it holds (a
-    // whole number or a text); returns the rows seen.
-    qint64 readAll(const std::string &sql, const QByteArray &bound = {})
-    {
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr);
-        if (!bound.isNull())
-            sqlite3_bind_text(statement, 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
-        qint64 rows = 0;
-        const int columns = sqlite3_column_count(statement);
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(statement, c) == SQLITE_INTEGER)
-                    m_touched += sqlite3_column_int64(statement, c);
-                else
-                    m_touched += (sqlite3_column_text(statement, c) != nullptr) + sqlite3_column_bytes(statement, c);
-            }
-        }
-        sqlite3_finalize(statement);
-        return rows;
-    }
-    qint64 readIds() { return readAll("select 编号 from 发货数据库"); }
-    bool insert(const QString &tracking)
-    {
-        const QByteArray utf8 = tracking.toUtf8();
-        sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(m_db, "insert into 发货数据库 ([商品名称], [买家姓名], [快递公司], [快递编号], [发货时间]) "
-                                 "values ('茶杯', '买家甲', 'Ems快递', ?, '2026年3月1日')",
-                           -1, &statement, nullptr);
-        sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        const bool stored = sqlite3_step(statement) == SQLITE_DONE;
-        sqlite3_finalize(statement);
-        return stored;
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-    qint64 m_touched = 0;
-};
-
-// A log as a seller's years of parcels leave it: tracking numbers of four couriers in no
-// particular order, dates over six years. Written in one transaction so that a million
-// records take seconds, not hours.
-bool writeLog(const QString &path, int records)
-{
-    if (!store::createShipmentDatabase(path, Password))
-        return false;
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    const QByteArray key = Password.toUtf8();
-    sqlite3_key(db, key.constData(), int(key.size()));
-    sqlite3_stmt *insert = nullptr;
-    bool ok = sqlite3_exec(db, "begin", nullptr, nullptr, nullptr) == SQLITE_OK
-        && sqlite3_prepare_v2(db, "insert into 发货数据库 (商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
-                                  "values (?, ?, ?, ?, ?)", -1, &insert, nullptr) == SQLITE_OK;
-    static const char *const products[] = {"茶杯", "茶壶", "保温杯", "手机壳", "数据线", "收纳盒", "笔记本", "雨伞"};
-    static const char *const couriers[] = {"顺丰快递", "圆通快递", "中通速递", "韵达快递"};
-    static const char *const prefixes[] = {"SF", "YT", "ZT", "YD"};
-    QRandomGenerator random(2026);
-    for (int i = 0; ok && i < records; ++i) {
-        const int courier = int(random.bounded(4));
-        const std::string texts[] = {
-            products[random.bounded(8)] + std::to_string(random.bounded(50)),
-            "买家" + std::to_string(random.bounded(20000)), couriers[courier],
-            prefixes[courier] + std::to_string(100000000000LL + qint64(random.bounded(900000000)) * 1000 + i % 1000),
-            std::to_string(2010 + random.bounded(6)) + "年" + std::to_string(1 + random.bounded(12)) + "月"
-                + std::to_string(1 + random.bounded(28)) + "日"};
-        for (int c = 0; c < 5; ++c)
-            sqlite3_bind_text(insert, c + 1, texts[c].c_str(), int(texts[c].size()), SQLITE_TRANSIENT);
-        ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
-    }
-    sqlite3_finalize(insert);
-    ok = sqlite3_exec(db, "commit", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
-    sqlite3_close(db);
-    return ok;
+    const auto copied = tools::migrateShipmentLog(
+        path, Password, testserver::connectionString(qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER")),
+        qEnvironmentVariable("TALLYPORT_TEST_SERVER_PASSWORD"));
+    if (!copied.copied)
+        std::fprintf(stderr, "cannot copy the benchmark log to the server: %s\n", qPrintable(copied.error));
+    return copied.copied && testserver::Admin().run("vacuum analyze 发货数据库");
 }
 
+// Prints "<prefix>_<name>_<suffix>: value unit" lines.
 class Report
 {
 public:
-    explicit Report(std::string suffix)
-        : m_suffix(std::move(suffix))
+    Report(std::string prefix, std::string suffix, std::string reference)
+        : m_prefix(std::move(prefix))
+        , m_suffix(std::move(suffix))
+        , m_reference(std::move(reference))
     {
     }
     void value(const std::string &name, double value, const char *unit) const
     {
-        std::printf("shipmentlog_%s_%s: %.1f %s\n", name.c_str(), m_suffix.c_str(), value, unit);
+        std::printf("%s_%s_%s: %.1f %s\n", m_prefix.c_str(), name.c_str(), m_suffix.c_str(), value, unit);
     }
+    void ratio(const std::string &name, double value, const std::string &against) const
+    {
+        std::printf("%s_%s_%s_vs_%s: %.2f x\n", m_prefix.c_str(), name.c_str(), m_suffix.c_str(),
+                    against.c_str(), value);
+    }
+    // The program's time, its reference's, and the one against the other.
     void time(const std::string &name, double ms, double rawMs) const
     {
         value(name, ms, "ms");
-        value(name + "_raw_sqlcipher", rawMs, "ms");
-        std::printf("shipmentlog_%s_%s_vs_raw_sqlcipher: %.2f x\n", name.c_str(), m_suffix.c_str(), ms / rawMs);
+        value(name + "_raw_" + m_reference, rawMs, "ms");
+        ratio(name, ms / rawMs, "raw_" + m_reference);
     }
 
 private:
+    std::string m_prefix;
     std::string m_suffix;
+    std::string m_reference;
 };
+
+// One log to measure: where the window finds it, how to start a station on it in a new process,
+// and its reference.
+struct MeasuredLog
+{
+    platform::ProgramSettings settings;
+    QString programDirectory;
+    QString kind; // "file" or "shared", as the start commands take it
+    std::function<std::unique_ptr<RawReference>()> openReference;
+    // Only the first log measured in a process starts from clean memory.
+    bool measuresMemory = true;
+};
+
+MeasuredLog fileLog(const QString &directory)
+{
+    return {platform::ProgramSettings(), directory, u"file"_s, [directory] {
+                return std::make_unique<RawFileLog>(directory + u"/server.mdb"_s, Password);
+            }};
+}
+
+MeasuredLog sharedLog(const QString &directory)
+{
+    return {stationSettings(), directory, u"shared"_s,
+            [] { return std::make_unique<RawServerLog>(testserver::stationConnection(), testserver::StationPassword); },
+            false};
+}
 
 void fillEntry(app::MainWindow &window, const QString &tracking)
 {
@@ -213,7 +181,8 @@ void fillEntry(app::MainWindow &window, const QString &tracking)
     window.findChild<QLineEdit *>(u"编辑框4"_s)->setText(tracking);
 }
 
-// The program as main() starts it, in this process, with a desktop that answers nothing.
+// The program as main() starts it, in this process, on the log, with a desktop that answers
+// nothing.
 struct StartedProgram
 {
     SilentMessages messages;
@@ -221,8 +190,8 @@ struct StartedProgram
     NoClipboard clipboard;
     app::MainWindow window;
 
-    explicit StartedProgram(const QString &directory)
-        : window(platform::ProgramSettings(), {messages, browser, clipboard}, directory)
+    explicit StartedProgram(const MeasuredLog &log)
+        : window(log.settings, {messages, browser, clipboard}, log.programDirectory)
     {
     }
     // True once the window is on screen.
@@ -236,9 +205,9 @@ struct StartedProgram
 };
 
 // One start of the program; says "ready" once the window is on screen.
-int startOnce(const QString &directory)
+int startOnce(const MeasuredLog &log)
 {
-    StartedProgram program(directory);
+    StartedProgram program(log);
     if (!program.start())
         return 1;
     QApplication::processEvents();
@@ -250,9 +219,9 @@ int startOnce(const QString &directory)
 // One start, then the one-field search: at once, or after the program has been left idle
 // until it has read the log into its cache. Says how long the search took, and how long the
 // idle read took.
-int searchAfterStart(const QString &directory, bool idleFirst)
+int searchAfterStart(const MeasuredLog &log, bool idleFirst)
 {
-    StartedProgram program(directory);
+    StartedProgram program(log);
     if (!program.start())
         return 1;
     app::MainWindow &window = program.window;
@@ -275,23 +244,25 @@ int searchAfterStart(const QString &directory, bool idleFirst)
 }
 
 // Runs searchAfterStart in a new process: the search's and the idle read's milliseconds.
-std::pair<double, double> launchSearchAfterStart(const QString &directory, bool idleFirst)
+std::pair<double, double> launchSearchAfterStart(const MeasuredLog &log, bool idleFirst)
 {
     QProcess process;
     process.start(QCoreApplication::applicationFilePath(),
-                  {idleFirst ? u"search-after-idle"_s : u"search-at-start"_s, directory});
+                  {idleFirst ? u"search-after-idle"_s : u"search-at-start"_s, log.kind,
+                   log.programDirectory});
     if (!process.waitForFinished(300000) || process.exitCode() != 0)
         std::abort();
     const QList<QByteArray> figures = process.readAllStandardOutput().trimmed().split(' ');
     return {figures.value(0).toDouble(), figures.value(1).toDouble()};
 }
 
-// What the start reads, through the raw C API: the key, every id and the first screen of rows.
-int rawStartOnce(const QString &directory)
+// What the start reads, through the reference alone: the log opened, every id and the first
+// screen of rows.
+int rawStartOnce(const MeasuredLog &log)
 {
-    RawLog log(directory + u"/server.mdb"_s);
-    log.readIds();
-    log.readAll("select * from 发货数据库 limit 256");
+    const auto raw = log.openReference();
+    raw->readIds();
+    raw->readAll("select * from 发货数据库 limit 256");
     std::printf("ready\n");
     std::fflush(stdout);
     return 0;
@@ -315,24 +286,19 @@ double launchMs(const QStringList &args)
     return ms;
 }
 
-bool measure(int records, const Report &report)
+// Measures the log and reports every figure; the program's medians by name, for comparing
+// one log with another.
+std::map<std::string, double> measure(const MeasuredLog &log, const Report &report)
 {
-    QTemporaryDir dir;
-    const QString databasePath = dir.filePath(u"server.mdb"_s);
-    if (!dir.isValid() || !writeLog(databasePath, records)) {
-        std::fprintf(stderr, "cannot write the benchmark log\n");
-        return false;
-    }
     SilentMessages messages;
     NoBrowser browser;
     NoClipboard clipboard;
     const platform::Desktop desktop{messages, browser, clipboard};
-    const platform::ProgramSettings settings;
 
     const double residentBefore = residentMegabytes();
-    app::MainWindow window(settings, desktop, dir.path());
+    app::MainWindow window(log.settings, desktop, log.programDirectory);
     if (!window.initialise())
-        return false;
+        return {};
     const double listMegabytes = residentMegabytes() - residentBefore;
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
@@ -343,15 +309,15 @@ bool measure(int records, const Report &report)
     std::vector<double> starts;
     std::vector<double> rawStarts;
     for (int i = 0; i < 5; ++i) {
-        starts.push_back(launchMs({u"start"_s, dir.path()}));
-        rawStarts.push_back(launchMs({u"raw-start"_s, dir.path()}));
+        starts.push_back(launchMs({u"start"_s, log.kind, log.programDirectory}));
+        rawStarts.push_back(launchMs({u"raw-start"_s, log.kind, log.programDirectory}));
     }
     std::vector<double> searchesAtStart;
     std::vector<double> searchesAfterIdle;
     std::vector<double> idleReads;
     for (int i = 0; i < 3; ++i) {
-        searchesAtStart.push_back(launchSearchAfterStart(dir.path(), false).first);
-        const auto [search, idle] = launchSearchAfterStart(dir.path(), true);
+        searchesAtStart.push_back(launchSearchAfterStart(log, false).first);
+        const auto [search, idle] = launchSearchAfterStart(log, true);
         searchesAfterIdle.push_back(search);
         idleReads.push_back(idle);
     }
@@ -367,6 +333,13 @@ bool measure(int records, const Report &report)
         QApplication::processEvents();
     });
     const int matches = list.rowCount();
+    window.findChild<QComboBox *>(u"组合框1"_s)->setCurrentText(QString::fromUtf8(LetterSearchField));
+    window.findChild<QLineEdit *>(u"编辑框8"_s)->setText(LetterSearchKeyword);
+    const auto letterSearches = repeat(7, [&] {
+        window.runSearch();
+        QApplication::processEvents();
+    });
+    const int letterMatches = list.rowCount();
 
     int entry = 0;
     const auto entries = repeat(7, [&] {
@@ -386,23 +359,17 @@ bool measure(int records, const Report &report)
         }
     });
     const double residentAfterUse = residentMegabytes();
+    if (characters == 0)
+        return {};
 
-    // The raw reference, on its own connection with its own cache, after the program's.
-    RawLog raw(databasePath);
-    const auto rawRefreshes = repeat(7, [&] { raw.readIds(); });
-    const std::string searchSql = "select * from 发货数据库 where ["s + SearchField + "] like ? order by 编号";
-    const auto rawSearches = repeat(7, [&] { raw.readAll(searchSql, (u'%' + SearchKeyword + u'%').toUtf8()); });
-    const auto rawEntries = repeat(7, [&] {
-        const QString tracking = u"RAW%1"_s.arg(entry++);
-        raw.readAll("select * from 发货数据库 where [快递编号] = ?", tracking.toUtf8());
-        raw.insert(tracking);
-        raw.readIds();
-    });
+    // The reference, on its own connection, after the program's.
+    const auto raw = log.openReference();
+    const auto rawRefreshes = repeat(7, [&] { raw->readIds(); });
+    const auto rawSearches = repeat(7, [&] { raw->search(SearchField, SearchKeyword); });
+    const auto rawLetterSearches = repeat(7, [&] { raw->search(LetterSearchField, LetterSearchKeyword); });
+    const auto rawEntries = repeat(7, [&] { raw->enter(u"RAW%1"_s.arg(entry++)); });
     const int firstId = first + 1; // the log has no gaps: ids count rows from 1
-    const auto rawConsecutiveReads = repeat(3, [&] {
-        raw.readAll("select * from 发货数据库 where 编号 between " + std::to_string(firstId) + " and "
-                    + std::to_string(firstId + last - first));
-    });
+    const auto rawConsecutiveReads = repeat(3, [&] { raw->readRange(firstId, firstId + last - first); });
 
     report.time("start_to_ready_window", median(starts), median(rawStarts));
     report.time("refresh", median(refreshes), median(rawRefreshes));
@@ -411,12 +378,55 @@ bool measure(int records, const Report &report)
     report.value("start_read_while_idle", median(idleReads), "ms");
     report.time("search_one_field", median(searches), median(rawSearches));
     report.value("search_matches", matches, "rows");
+    report.time("search_with_letters", median(letterSearches), median(rawLetterSearches));
+    report.value("search_with_letters_matches", letterMatches, "rows");
     report.time("entry", median(entries), median(rawEntries));
     report.time("read_100k_consecutive_rows", median(consecutiveReads), median(rawConsecutiveReads));
-    report.value("list_memory", listMegabytes, "MB");
-    report.value("resident_at_start", residentAtStart, "MB");
-    report.value("resident_after_searches", residentAfterUse, "MB");
-    return characters > 0;
+    if (log.measuresMemory) {
+        report.value("list_memory", listMegabytes, "MB");
+        report.value("resident_at_start", residentAtStart, "MB");
+        report.value("resident_after_searches", residentAfterUse, "MB");
+    }
+    return {{"start_to_ready_window", median(starts)},
+            {"refresh", median(refreshes)},
+            {"search_one_field", median(searches)},
+            {"search_with_letters", median(letterSearches)},
+            {"entry", median(entries)},
+            {"read_100k_consecutive_rows", median(consecutiveReads)}};
+}
+
+// One size: the file, and at the shared log's size the server too when there is one.
+bool measureSize(int records, const std::string &suffix)
+{
+    QTemporaryDir dir;
+    if (!dir.isValid() || !writeBenchLog(dir.filePath(u"server.mdb"_s), Password, records)) {
+        std::fprintf(stderr, "cannot write the benchmark log\n");
+        return false;
+    }
+    const bool onServer = records == SharedLogRecords && testserver::available();
+    if (records == SharedLogRecords && !onServer)
+        std::fprintf(stderr, "No PostgreSQL server given (scripts/with-postgresql.sh): the shared log is not measured.\n");
+    // Copied before the file is measured, which adds entries to it: both start from the same rows.
+    if (onServer && !(testserver::createSharedLog() && copyToServer(dir.filePath(u"server.mdb"_s))))
+        return false;
+
+    const auto file = measure(fileLog(dir.path()), Report("shipmentlog", suffix, "sqlcipher"));
+    if (file.empty())
+        return false;
+    if (!onServer)
+        return true;
+    const Report shared("shipmentlog_shared", suffix, "libpq");
+    const auto server = measure(sharedLog(dir.path()), shared);
+    if (server.empty())
+        return false;
+    for (const auto &[name, ms] : server)
+        shared.ratio(name, ms / file.at(name), "local_file");
+    return true;
+}
+
+MeasuredLog logOfKind(const QString &kind, const QString &directory)
+{
+    return kind == u"shared"_s ? sharedLog(directory) : fileLog(directory);
 }
 
 } // namespace
@@ -424,17 +434,17 @@ bool measure(int records, const Report &report)
 int main(int argc, char *argv[])
 {
     // The reference start needs no user interface at all.
-    if (argc == 3 && std::string_view(argv[1]) == "raw-start")
-        return rawStartOnce(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && std::string_view(argv[1]) == "raw-start")
+        return rawStartOnce(logOfKind(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])));
     QApplication app(argc, argv);
     platform::setUpChineseUi(app);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 3 && args.at(1) == u"start")
-        return startOnce(args.at(2));
-    if (args.size() == 3 && args.at(1).startsWith(u"search-"_s))
-        return searchAfterStart(args.at(2), args.at(1) == u"search-after-idle"_s);
+    if (args.size() == 4 && args.at(1) == u"start")
+        return startOnce(logOfKind(args.at(2), args.at(3)));
+    if (args.size() == 4 && args.at(1).startsWith(u"search-"_s))
+        return searchAfterStart(logOfKind(args.at(2), args.at(3)), args.at(1) == u"search-after-idle"_s);
     if (args.size() == 3) // one size: <records> <name suffix>
-        return measure(args.at(1).toInt(), Report(args.at(2).toStdString())) ? 0 : 1;
+        return measureSize(args.at(1).toInt(), args.at(2).toStdString()) ? 0 : 1;
     // Each size in a process of its own, so that the memory figures of one start clean.
     for (const auto &[records, suffix] : {std::pair{u"100000"_s, u"100k"_s}, std::pair{u"1000000"_s, u"1m"_s}}) {
         if (QProcess::execute(QCoreApplication::applicationFilePath(), {records, suffix}) != 0)

@@ -24,7 +24,11 @@ public:
     bool open(const QString &path, const QString &password) override { return m_real.open(path, password); }
     void close() override { m_real.close(); }
     bool isOpen() const override { return m_real.isOpen(); }
-    bool execute(const QString &sql, const QVariantList &values) override { return m_real.execute(sql, values); }
+    std::optional<qint64> execute(const QString &sql, const QVariantList &values) override
+    {
+        return m_real.execute(sql, values);
+    }
+    const store::SqlDialect &dialect() const override { return m_real.dialect(); }
     std::unique_ptr<store::RecordCursor> query(const QString &sql, const QVariantList &values) override
     {
         if (sql.contains(u"count(*)"_s))

@@ -1,4 +1,6 @@
 #include "FakeDesktop.h"
+#include "MainWindowFixture.h"
+#include "SampleShipments.h"
 #include "ScriptedPump.h"
 #include "ShipmentLogFile.h"
 
@@ -32,19 +34,15 @@ namespace {
 
 const QString Password = u"3141590"_s;
 
-const store::ShipmentRecord Tea{0, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s, u"2010年3月9日"_s};
-const store::ShipmentRecord Pot{0, u"茶壶 大号"_s, u"买家乙"_s, u"圆通快递"_s, u"YT200"_s, u"2011年1月5日"_s};
-const store::ShipmentRecord Mug{0, u"O'Brien's mug"_s, u"买家丙"_s, u"Ems快递"_s, u"EE300"_s, u"2011年3月1日"_s};
+using sampleshipments::Mug;
+using sampleshipments::Pot;
+using sampleshipments::Tea;
 
 } // namespace
 
-class MainWindowTest : public QObject
+class MainWindowTest : public MainWindowFixture
 {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeDesktop> m_desktop;
-    std::unique_ptr<app::MainWindow> m_window;
 
     QString databasePath() const { return m_dir->filePath(u"server.mdb"_s); }
 
@@ -57,75 +55,14 @@ class MainWindowTest : public QObject
     {
         platform::ProgramSettings settings;
         settings.databasePassword = password;
-        m_window = std::make_unique<app::MainWindow>(settings, m_desktop->desktop(), m_dir->path());
-        const bool started = m_window->initialise();
-        // Watches every change of the list from here on: refreshes, searches and deletes.
-        new QAbstractItemModelTester(list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest,
-                                     m_window.get());
-        return started;
+        return startWindowWith(settings);
     }
-
-    void showWindow()
-    {
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    template<typename T>
-    T *control(const QString &name) const
-    {
-        auto *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    QTableView *list() const { return control<QTableView>(u"超级列表框"_s); }
-    int rows() const { return list()->model()->rowCount(); }
-    QString cell(int row, int column) const
-    {
-        return list()->model()->index(row, column).data().toString();
-    }
-    QString countLabel() const { return control<QLabel>(u"标签"_s)->text(); }
-    ShownMessage lastMessage() const
-    {
-        return m_desktop->messages.shown.empty() ? ShownMessage{} : m_desktop->messages.shown.back();
-    }
-
-    void fillEntry(const store::ShipmentRecord &r)
-    {
-        control<QLineEdit>(u"编辑框1"_s)->setText(r.productName);
-        control<QLineEdit>(u"编辑框2"_s)->setText(r.buyerName);
-        control<QComboBox>(u"编辑框3"_s)->setEditText(r.courier);
-        control<QLineEdit>(u"编辑框4"_s)->setText(r.trackingNumber);
-        control<QLineEdit>(u"编辑框5"_s)->setText(r.dispatchDate);
-    }
-    void select(int row)
-    {
-        list()->selectionModel()->select(list()->model()->index(row, 0),
-                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    void search(const QString &type, const QString &keyword)
-    {
-        control<QComboBox>(u"组合框1"_s)->setCurrentText(type);
-        control<QLineEdit>(u"编辑框8"_s)->setText(keyword);
-        control<QPushButton>(u"按钮1"_s)->click();
-    }
-    void triggerMenu(const QString &name) { control<QAction>(name)->trigger(); }
 
 private slots:
     void initTestCase() { platform::installChineseFontSubstitutions(); }
 
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_desktop = std::make_unique<FakeDesktop>();
-    }
-    void cleanup()
-    {
-        m_window.reset();
-        m_desktop.reset();
-        m_dir.reset();
-    }
+    void init() { begin(); }
+    void cleanup() { end(); }
 
     void missingDatabaseIsReportedThenTheMakerPageOpens()
     {
@@ -147,12 +84,7 @@ private slots:
     {
         createLog({Tea});
         QVERIFY(!startWindow(u"0000000"_s));
-        QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
-        QCOMPARE(lastMessage().text, u"打开数据库失败！"_s);
-        QCOMPARE(lastMessage().caption, u"警告"_s);
-        QCOMPARE(lastMessage().flags, 16);
-        QVERIFY(m_desktop->browser.opened.empty());
-        QVERIFY(!m_window->isDatabaseOpen());
+        verifyStartRefused();
     }
 
     void startShowsTheWholeLog()

@@ -1,5 +1,6 @@
 #include "../settings/FakePrintSeams.h"
 #include "FakeDesktop.h"
+#include "MainWindowFixture.h"
 #include "ScriptedPump.h"
 #include "ShipmentLogFile.h"
 
@@ -35,49 +36,29 @@ const store::ShipmentRecord Mug { 0,          u"马克杯"_s,      u"买家丙"_
 } // namespace
 
 // "打印" hands the shipment list, as it stands, to the print module.
-class MainWindowPrintTest : public QObject
+class MainWindowPrintTest : public MainWindowFixture
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<FakeDesktop> m_desktop;
     std::unique_ptr<FakePrintSeams> m_print;
     std::unique_ptr<printsettings::PrintModule> m_module;
-    std::unique_ptr<app::MainWindow> m_window;
 
     void startWindow(const std::vector<store::ShipmentRecord> &records, int extra = 0)
     {
         writeShipmentLog(m_dir->filePath(u"server.mdb"_s), Password, records, extra);
         platform::ProgramSettings settings;
         settings.databasePassword = Password;
-        m_window = std::make_unique<app::MainWindow>(settings, m_desktop->desktop(), m_dir->path(),
-                                                     m_module.get());
-        QVERIFY(m_window->initialise());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(startWindowWith(settings, m_module.get()));
+        showWindow();
     }
-    template<typename T>
-    T *control(const QString &name) const
-    {
-        auto *found = m_window->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-    void search(const QString &keyword)
-    {
-        control<QComboBox>(u"组合框1"_s)->setCurrentText(u"商品名称"_s);
-        control<QLineEdit>(u"编辑框8"_s)->setText(keyword);
-        control<QPushButton>(u"按钮1"_s)->click();
-    }
+    void search(const QString &keyword) { MainWindowFixture::search(u"商品名称"_s, keyword); }
     void print() { control<QAction>(u"打印"_s)->trigger(); }
 
 private slots:
     void initTestCase() { platform::installChineseFontSubstitutions(); }
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        m_desktop = std::make_unique<FakeDesktop>();
+        begin();
         m_print = std::make_unique<FakePrintSeams>();
         m_module = std::make_unique<printsettings::PrintModule>(m_print->seams());
     }
@@ -86,8 +67,7 @@ private slots:
         m_window.reset();
         m_module.reset();
         m_print.reset();
-        m_desktop.reset();
-        m_dir.reset();
+        end();
     }
 
     void printOpensTheSettingsForTheListAsShown()

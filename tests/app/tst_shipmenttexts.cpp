@@ -1,6 +1,7 @@
 #include "app/ShipmentEntry.h"
 #include "app/ShipmentTexts.h"
 #include "store/ShipmentStore.h"
+#include "store/SqlCipherDriver.h"
 
 #include <QTest>
 
@@ -24,11 +25,12 @@ public:
     bool open(const QString &, const QString &) override { return true; }
     void close() override { }
     bool isOpen() const override { return true; }
-    bool execute(const QString &, const QVariantList &) override { return true; }
+    std::optional<qint64> execute(const QString &, const QVariantList &) override { return 1; }
     std::unique_ptr<store::RecordCursor> query(const QString &, const QVariantList &) override
     {
         return std::make_unique<Cursor>(m_found, m_failsAtEnd);
     }
+    const store::SqlDialect &dialect() const override { return m_sqlite.dialect(); }
 
 private:
     class Cursor final : public store::RecordCursor
@@ -55,6 +57,7 @@ private:
 
     QStringList m_found;
     bool m_failsAtEnd;
+    store::SqlCipherDriver m_sqlite; // speaks its SQL, never opened
 };
 
 } // namespace

@@ -71,6 +71,38 @@ private slots:
         const ProgramSettings edited = ProgramSettings::load(path);
         QCOMPARE(edited.databasePassword, u"s3cret'; x, y"_s);
         QCOMPARE(edited.makerAddress, QUrl(u"https://shop.example.org/blog"_s));
+        QCOMPARE(edited.databaseBackend, tallyport::platform::DatabaseBackend::LocalFile);
+    }
+
+    void theBackendIsChosenByName_data()
+    {
+        using tallyport::platform::DatabaseBackend;
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<DatabaseBackend>("backend");
+        QTest::newRow("none") << QByteArray() << DatabaseBackend::LocalFile;
+        QTest::newRow("empty") << QByteArray("backend=\n") << DatabaseBackend::LocalFile;
+        QTest::newRow("postgresql") << QByteArray("backend=postgresql\n") << DatabaseBackend::PostgreSql;
+        QTest::newRow("capitals") << QByteArray("backend=PostgreSQL\n") << DatabaseBackend::PostgreSql;
+        QTest::newRow("misspelt") << QByteArray("backend=postgres\n") << DatabaseBackend::Unknown;
+    }
+    void theBackendIsChosenByName()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(tallyport::platform::DatabaseBackend, backend);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(ProgramSettings::FileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[database]\n" + line
+                   + "connection=\"host=db.shop.lan port=5433 dbname=tallyport user=station1 sslmode=verify-full\"\n"
+                     "server_password=\"pw; with, marks\"\n");
+        file.close();
+        const ProgramSettings settings = ProgramSettings::load(path);
+        QCOMPARE(settings.databaseBackend, backend);
+        QCOMPARE(settings.serverConnection,
+                 u"host=db.shop.lan port=5433 dbname=tallyport user=station1 sslmode=verify-full"_s);
+        QCOMPARE(settings.serverPassword, u"pw; with, marks"_s);
+        QCOMPARE(settings.databasePassword, u"3141590"_s);
     }
 
     void gbkLengths_data()

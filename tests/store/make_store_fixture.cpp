@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         {0, u"茶壶 大号"_s, u"买家丁"_s, u"自送"_s, u"sf100"_s, u"2012年12月25日"_s},
     };
     for (const ShipmentRecord &record : records)
-        ok = ok && store.insertShipment(record);
+        ok = ok && store.insertShipment(record) == tallyport::store::ShipmentStore::InsertResult::Stored;
     ok = ok && store.deleteShipment(2);
     store.closeDatabase();
     if (!ok) {

@@ -1,11 +1,16 @@
+// The shipment store on every driver, from one table of cases: each test runs once on the
+// encrypted file of the single-user log and once on the shared log of a PostgreSQL server (when
+// the test runs without a server, on the file alone). The file's own cases are in
+// tst_sqlcipherlog, the server's in tst_postgresqldriver.
 #include "LogFixtures.h"
+#include "StoreReads.h"
+#include "TestServer.h"
 
+#include "store/PostgreSqlDriver.h"
 #include "store/ShipmentSchema.h"
 #include "store/ShipmentStore.h"
 #include "store/SqlCipherDriver.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +20,9 @@
 
 using namespace Qt::StringLiterals;
 using namespace tallyport::store;
+using storereads::listAll;
+using storereads::readAll;
+using InsertResult = ShipmentStore::InsertResult;
 
 namespace {
 
@@ -25,33 +33,89 @@ ShipmentRecord parcel(const QString &product, const QString &tracking)
     return {0, product, u"买家甲"_s, u"顺丰快递"_s, tracking, u"2010年3月9日"_s};
 }
 
-std::vector<ShipmentRecord> readAll(std::unique_ptr<RecordCursor> cursor)
+std::vector<ShipmentRecord> generatedRecords(int count)
 {
-    std::vector<ShipmentRecord> rows;
-    for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
-        rows.push_back(readShipment(*cursor));
-    cursor->close();
-    return rows;
+    std::vector<ShipmentRecord> records;
+    for (int i = 0; i < count; ++i)
+        records.push_back(parcel(u"商品%1"_s.arg(i), u"SF%1"_s.arg(i)));
+    return records;
 }
 
-// Every stored record, in list order, as the shipment list reads them; nothing when a read
-// fails on the way.
-std::optional<std::vector<ShipmentRecord>> listAll(ShipmentStore &store)
+// One shipment log of the driver under test, made and changed behind the store's back.
+class TestLog
 {
-    const auto ids = store.listIds();
-    if (!ids)
-        return std::nullopt;
-    std::vector<ShipmentRecord> rows;
-    for (size_t first = 0; first < ids->size(); first += ShipmentStore::MaxIdsPerRead) {
-        const auto cursor = store.readShipments(
-            std::span(*ids).subspan(first, std::min(ShipmentStore::MaxIdsPerRead, ids->size() - first)));
-        for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
-            rows.push_back(readShipment(*cursor));
-        if (cursor->hasFailed())
-            return std::nullopt;
+public:
+    virtual ~TestLog() = default;
+    // A new log holding `records` generated records.
+    virtual bool create(int records) = 0;
+    // A store on the log, opened as the program opens it; nullptr when it does not open.
+    virtual std::unique_ptr<ShipmentStore> open() = 0;
+    // As another program may change the log.
+    virtual bool insertWithId(qint64 id, const QString &trackingNumber) = 0;
+    virtual bool remove(qint64 id) = 0;
+    // Whether the database itself refuses a second record with exactly the same tracking number.
+    virtual bool refusesDuplicates() const = 0;
+};
+
+class FileLog final : public TestLog
+{
+public:
+    bool create(int records) override
+    {
+        return createShipmentDatabase(m_path, Password)
+               && logfixtures::insertRecords(m_path, Password, generatedRecords(records));
     }
-    return rows;
-}
+    std::unique_ptr<ShipmentStore> open() override
+    {
+        auto store = std::make_unique<ShipmentStore>();
+        return store->openDatabase(m_path, Password) ? std::move(store) : nullptr;
+    }
+    bool insertWithId(qint64 id, const QString &trackingNumber) override
+    {
+        SqlCipherDriver other;
+        return other.open(m_path, Password)
+               && other.execute(u"insert into 发货数据库 (编号, 快递编号) values (?, ?)"_s,
+                                {id, trackingNumber});
+    }
+    bool remove(qint64 id) override
+    {
+        SqlCipherDriver other;
+        return other.open(m_path, Password)
+               && other.execute(u"delete from 发货数据库 where 编号 = ?"_s, {id});
+    }
+    bool refusesDuplicates() const override { return false; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path = m_dir.filePath(u"server.mdb"_s);
+};
+
+class ServerLog final : public TestLog
+{
+public:
+    bool create(int records) override
+    {
+        return testserver::emptySharedLog()
+               && testserver::Admin().insert(generatedRecords(records));
+    }
+    std::unique_ptr<ShipmentStore> open() override
+    {
+        auto store = std::make_unique<ShipmentStore>(std::make_unique<PostgreSqlDriver>());
+        return store->openDatabase(testserver::stationConnection(), testserver::StationPassword)
+                   ? std::move(store)
+                   : nullptr;
+    }
+    bool insertWithId(qint64 id, const QString &trackingNumber) override
+    {
+        return testserver::Admin().insert({{id, {}, {}, {}, trackingNumber, {}}}, true);
+    }
+    bool remove(qint64 id) override
+    {
+        return testserver::Admin().run("delete from 发货数据库 where 编号 = $1",
+                                       {QByteArray::number(id)});
+    }
+    bool refusesDuplicates() const override { return true; }
+};
 
 } // namespace
 
@@ -59,251 +123,158 @@ class ShipmentStoreTest : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QString m_path;
+    std::unique_ptr<TestLog> m_log;
 
-    void createLog(int records = 0)
+    // A store on a new log of `records` generated records.
+    std::unique_ptr<ShipmentStore> openNewLog(int records = 0)
     {
-        QVERIFY(createShipmentDatabase(m_path, Password));
-        SqlCipherDriver driver; // one transaction, so a large fixture is quick to write
-        QVERIFY(driver.open(m_path, Password));
-        QVERIFY(driver.execute(u"begin"_s, {}));
-        for (int i = 0; i < records; ++i) {
-            QVERIFY(driver.execute(u"insert into 发货数据库 (商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
-                                   "values (?, '买家甲', '顺丰快递', ?, '2010年3月9日')"_s,
-                                   {u"商品%1"_s.arg(i), u"SF%1"_s.arg(i)}));
-        }
-        QVERIFY(driver.execute(u"commit"_s, {}));
-    }
-
-    // A database file without any key, as another tool would write it.
-    void createPlainDatabase()
-    {
-        sqlite3 *db = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(m_path).constData(), &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db, "create table 发货数据库 (编号 integer primary key, 商品名称 text)",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        sqlite3_close(db);
-    }
-
-    // A log of many records, one of them so large that it runs over pages of its own written
-    // in the middle of the file; returns one of those pages, which only that record uses.
-    int createLogWithALargeRecord(int before, int after)
-    {
-        createLog(before);
-        const qint64 pagesBefore = logfixtures::queryInteger(m_path, Password, "PRAGMA page_count");
-        const ShipmentRecord large{0, QString(6000, u'长'), u"买家甲"_s, u"顺丰快递"_s, u"SF-LARGE"_s,
-                                   u"2010年3月9日"_s};
-        if (!logfixtures::insertRecords(m_path, Password, {large}))
-            return -1;
-        const qint64 pagesAfter = logfixtures::queryInteger(m_path, Password, "PRAGMA page_count");
-        std::vector<ShipmentRecord> more;
-        for (int i = 0; i < after; ++i)
-            more.push_back({0, u"后来%1"_s.arg(i), u"买家乙"_s, u"圆通快递"_s, u"YT%1"_s.arg(i),
-                            u"2011年1月5日"_s});
-        if (!logfixtures::insertRecords(m_path, Password, more))
-            return -1;
-        return int(pagesBefore + (pagesAfter - pagesBefore) / 2);
+        if (!m_log->create(records))
+            return nullptr;
+        return m_log->open();
     }
 
 private slots:
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("server");
+        QTest::newRow("encrypted file") << false;
+        if (testserver::available())
+            QTest::newRow("postgresql") << true;
+        else
+            qInfo("No test server given: the cases run on the encrypted file only.");
+    }
+    void initTestCase()
+    {
+        if (testserver::available())
+            QVERIFY(testserver::createSharedLog());
+    }
     void init()
     {
-        QVERIFY(m_dir.isValid());
-        m_path = m_dir.filePath(u"server-%1.mdb"_s.arg(QString::fromLatin1(QTest::currentTestFunction())));
-        QFile::remove(m_path);
+        QFETCH_GLOBAL(bool, server);
+        m_log = server ? std::unique_ptr<TestLog>(std::make_unique<ServerLog>())
+                       : std::make_unique<FileLog>();
     }
 
     void storesAndFindsTextsExactlyAsTyped()
     {
-        createLog();
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
+        const auto store = openNewLog();
+        QVERIFY(store);
         const ShipmentRecord mug = parcel(u"O'Brien's mug"_s, u"SF'1; drop table x"_s);
-        QVERIFY(store.insertShipment(mug));
-        QVERIFY(store.insertShipment(parcel(u"茶杯 %_"_s, u"YT2"_s)));
+        QCOMPARE(store->insertShipment(mug), InsertResult::Stored);
+        QCOMPARE(store->insertShipment(parcel(u"茶杯 %_"_s, u"YT2"_s)), InsertResult::Stored);
 
-        const auto all = *listAll(store);
+        const auto all = *listAll(*store);
         QCOMPARE(all.size(), size_t(2));
         QCOMPARE(all[0].productName, mug.productName);
         QCOMPARE(all[0].trackingNumber, mug.trackingNumber);
         QCOMPARE(all[0].dispatchDate, mug.dispatchDate);
 
-        QCOMPARE(readAll(store.searchField(ShipmentField::ProductName, u"O'Brien"_s)).size(), size_t(1));
-        QCOMPARE(readAll(store.findByTrackingNumber(mug.trackingNumber)).size(), size_t(1));
+        QCOMPARE(readAll(store->searchField(ShipmentField::ProductName, u"O'Brien"_s)).size(),
+                 size_t(1));
+        QCOMPARE(readAll(store->findByTrackingNumber(mug.trackingNumber)).size(), size_t(1));
         // Wildcards typed into the keyword keep their meaning.
-        QCOMPARE(readAll(store.searchField(ShipmentField::ProductName, u"%"_s)).size(), size_t(2));
-        QCOMPARE(readAll(store.searchField(ShipmentField::ProductName, u"mu_"_s)).size(), size_t(1));
-        QCOMPARE(readAll(store.searchField(ShipmentField::BuyerName, u"买家乙"_s)).size(), size_t(0));
-        QCOMPARE(readAll(store.searchField(ShipmentField::DispatchDate, u"年3月"_s)).size(), size_t(2));
+        QCOMPARE(readAll(store->searchField(ShipmentField::ProductName, u"%"_s)).size(), size_t(2));
+        QCOMPARE(readAll(store->searchField(ShipmentField::ProductName, u"mu_"_s)).size(),
+                 size_t(1));
+        QCOMPARE(readAll(store->searchField(ShipmentField::BuyerName, u"买家乙"_s)).size(),
+                 size_t(0));
+        QCOMPARE(readAll(store->searchField(ShipmentField::DispatchDate, u"年3月"_s)).size(),
+                 size_t(2));
+    }
+
+    // The single-user log's LIKE is the measure: A-Z in either case, every other letter exactly,
+    // "%" and "_" as wildcards, and no escape character.
+    void searchMatchesAsTheSingleUserLogAlwaysHas_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("found");
+        const QStringList all{u"Tea Cup"_s, u"tea pot"_s, u"Äpfel"_s,        u"ＡＢＣ"_s,
+                              u"a\\b"_s,    u"50%_off"_s, u"O'Brien's mug"_s};
+        QTest::newRow("A-Z in either case") << u"TEA"_s << QStringList{all[0], all[1]};
+        QTest::newRow("other letters exactly") << u"äpfel"_s << QStringList{};
+        QTest::newRow("other letters as stored") << u"Äpfel"_s << QStringList{all[2]};
+        QTest::newRow("full-width letters exactly") << u"ａｂｃ"_s << QStringList{};
+        QTest::newRow("a backslash is a character") << u"\\"_s << QStringList{all[4]};
+        QTest::newRow("nothing escaped") << u"a\\b"_s << QStringList{all[4]};
+        QTest::newRow("% stands for any run") << u"%"_s << all;
+        QTest::newRow("_ stands for one character") << u"p_t"_s << QStringList{all[1]};
+        QTest::newRow("both in one keyword") << u"50%_o"_s << QStringList{all[5]};
+        QTest::newRow("an apostrophe") << u"O'B"_s << QStringList{all[6]};
+    }
+    void searchMatchesAsTheSingleUserLogAlwaysHas()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, found);
+        const auto store = openNewLog();
+        QVERIFY(store);
+        for (const QString &product : {u"Tea Cup"_s, u"tea pot"_s, u"Äpfel"_s, u"ＡＢＣ"_s,
+                                       u"a\\b"_s, u"50%_off"_s, u"O'Brien's mug"_s})
+            QCOMPARE(store->insertShipment(parcel(product, product)), InsertResult::Stored);
+        QStringList products;
+        for (const ShipmentRecord &record :
+             readAll(store->searchField(ShipmentField::ProductName, keyword)))
+            products << record.productName;
+        QCOMPARE(products, found);
     }
 
     void trackingLookupIgnoresLetterCase()
     {
-        createLog();
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
-        QVERIFY(store.insertShipment(parcel(u"茶杯"_s, u"SF100"_s)));
-        const auto rows = readAll(store.findByTrackingNumber(u"sf100"_s));
+        const auto store = openNewLog();
+        QVERIFY(store);
+        QCOMPARE(store->insertShipment(parcel(u"茶杯"_s, u"SF100"_s)), InsertResult::Stored);
+        const auto rows = readAll(store->findByTrackingNumber(u"sf100"_s));
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].trackingNumber, u"SF100"_s);
-        QCOMPARE(readAll(store.findByTrackingNumber(u"SF100 "_s)).size(), size_t(0));
+        QCOMPARE(readAll(store->findByTrackingNumber(u"SF100 "_s)).size(), size_t(0));
+    }
+
+    // The single-user log leaves duplicates to the program's check before an entry; a shared
+    // log's database refuses them itself, by the same exact comparison.
+    void onlyAnExactlyEqualTrackingNumberIsADuplicate()
+    {
+        const auto store = openNewLog();
+        QVERIFY(store);
+        QCOMPARE(store->insertShipment(parcel(u"茶杯"_s, u"SF100"_s)), InsertResult::Stored);
+        QCOMPARE(store->insertShipment(parcel(u"又一个"_s, u"SF100"_s)),
+                 m_log->refusesDuplicates() ? InsertResult::TrackingNumberTaken
+                                            : InsertResult::Stored);
+        for (const QString &other : {u"sf100"_s, u"SF100 "_s, u" SF100"_s})
+            QCOMPARE(store->insertShipment(parcel(u"茶杯"_s, other)), InsertResult::Stored);
+        QCOMPARE(listAll(*store)->size(), size_t(m_log->refusesDuplicates() ? 4 : 5));
+        QCOMPARE(listAll(*store)->front().productName, u"茶杯"_s);
     }
 
     void idsAreFreshAfterInsertAndDelete()
     {
-        createLog(3);
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
-        const auto before = *listAll(store);
+        const auto store = openNewLog(3);
+        QVERIFY(store);
+        const auto before = *listAll(*store);
         QCOMPARE(before.back().id, 3);
-        QVERIFY(store.deleteShipment(3));
-        QVERIFY(store.deleteShipment(3)); // already gone: succeeds and changes nothing
-        QVERIFY(store.deleteShipment(999));
-        QCOMPARE(listAll(store)->size(), size_t(2));
-        QVERIFY(store.insertShipment(parcel(u"新"_s, u"SF9"_s)));
-        const auto after = *listAll(store);
+        QVERIFY(store->deleteShipment(3));
+        QVERIFY(store->deleteShipment(3)); // already gone: succeeds and changes nothing
+        QVERIFY(store->deleteShipment(999));
+        QCOMPARE(listAll(*store)->size(), size_t(2));
+        QCOMPARE(store->insertShipment(parcel(u"新"_s, u"SF9"_s)), InsertResult::Stored);
+        const auto after = *listAll(*store);
         QCOMPARE(after.size(), size_t(3));
         QCOMPARE(after.back().id, 4); // the deleted record's id is never handed out again
     }
 
-    void refusesFilesItCannotUse_data()
-    {
-        QTest::addColumn<QByteArray>("damage");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("wrong password") << QByteArray() << u"3141591"_s;
-        QTest::newRow("empty password") << QByteArray() << QString();
-        QTest::newRow("damaged first page") << QByteArray("page 1") << Password;
-        QTest::newRow("damaged table page") << QByteArray("table page") << Password;
-        QTest::newRow("plain text file") << QByteArray("text") << Password;
-        QTest::newRow("empty file") << QByteArray("empty") << Password;
-        QTest::newRow("plain database") << QByteArray("plain") << Password;
-        QTest::newRow("another cipher format") << QByteArray("format") << Password;
-        QTest::newRow("locked by another program") << QByteArray("locked") << Password;
-    }
-
-    void refusesFilesItCannotUse()
-    {
-        QFETCH(QByteArray, damage);
-        QFETCH(QString, password);
-        SqlCipherDriver other;
-        if (damage == "plain") {
-            createPlainDatabase();
-        } else if (damage == "format") {
-            QVERIFY(logfixtures::writeLogInOtherFormat(m_path, Password));
-        } else if (damage == "text" || damage == "empty") {
-            QFile file(m_path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            if (damage == "text")
-                file.write(QByteArray("商品名称,买家姓名\n茶杯,买家甲\n").repeated(200));
-        } else {
-            createLog(2000);
-        }
-        if (damage == "page 1")
-            QVERIFY(logfixtures::damagePage(m_path, 1));
-        if (damage == "table page")
-            QVERIFY(logfixtures::damagePage(m_path, logfixtures::rootPage(m_path, Password, u"发货数据库"_s)));
-        if (damage == "locked") {
-            QVERIFY(other.open(m_path, Password));
-            QVERIFY(other.execute(u"begin exclusive"_s, {}));
-        }
-        const QByteArray before = logfixtures::contents(m_path);
-        ShipmentStore store;
-        QVERIFY(!store.openDatabase(m_path, password));
-        QVERIFY(!store.isOpen());
-        QVERIFY(logfixtures::contents(m_path) == before);
-    }
-
-    void aDamagedPageDeepInTheLogIsFoundWhenRead()
-    {
-        const int page = createLogWithALargeRecord(1000, 1000);
-        QVERIFY(page > 0);
-        QVERIFY(logfixtures::damagePage(m_path, page));
-        const QByteArray before = logfixtures::contents(m_path);
-
-        // The start reads none of the damaged record's pages, so it opens and counts.
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
-        const auto ids = store.listIds();
-        QVERIFY(ids);
-        QCOMPARE(ids->size(), size_t(2001));
-        // Reading it fails, and says so; the records before and after it read as stored.
-        QVERIFY(!listAll(store));
-        const qint64 large = 1001;
-        const auto damaged = store.readShipments({&large, 1});
-        damaged->moveFirst();
-        QVERIFY(damaged->atEnd());
-        QVERIFY(damaged->hasFailed());
-        const qint64 neighbours[] = {1000, 1002};
-        const auto around = readAll(store.readShipments(neighbours));
-        QCOMPARE(around.size(), size_t(2));
-        QCOMPARE(around[1].productName, u"后来0"_s);
-        const auto search = store.searchField(ShipmentField::BuyerName, u"买家乙"_s);
-        for (search->moveFirst(); !search->atEnd(); search->moveNext()) { }
-        QVERIFY(search->hasFailed());
-        store.closeDatabase();
-        QVERIFY(logfixtures::contents(m_path) == before);
-    }
-
-    void theCommittedLogOpensAndReads_data()
-    {
-        QTest::addColumn<bool>("otherLibraryDefaults");
-        QTest::newRow("this library's defaults") << false;
-        QTest::newRow("another library's defaults") << true;
-    }
-
-    void theCommittedLogOpensAndReads()
-    {
-        QFETCH(bool, otherLibraryDefaults);
-        QFile::remove(m_path);
-        QVERIFY(QFile::copy(u":/fixtures/server-v1.mdb"_s, m_path));
-        QVERIFY(QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner));
-        std::optional<logfixtures::OtherLibraryDefaults> other;
-        if (otherLibraryDefaults)
-            other.emplace();
-
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
-        const std::vector<ShipmentRecord> expected{
-            {1, u"茶杯"_s, u"买家甲"_s, u"顺丰快递"_s, u"SF100"_s, u"2010年3月9日"_s},
-            {3, u"O'Brien's mug"_s, u"买家丙"_s, u"E邮宝快"_s, u"EMS 300"_s, u"2011年1月5日"_s},
-            {4, u"茶壶 大号"_s, u"买家丁"_s, u"自送"_s, u"sf100"_s, u"2012年12月25日"_s}};
-        QCOMPARE(*listAll(store), expected);
-        QCOMPARE(readAll(store.findByTrackingNumber(u"sf100"_s)).size(), size_t(2));
-        QVERIFY(store.insertShipment(parcel(u"新"_s, u"SF5"_s)));
-        QCOMPARE(listAll(store)->back().id, 5);
-    }
-
-    void newLogsKeepTheFormatWhateverTheLibraryDefaults()
-    {
-        {
-            const logfixtures::OtherLibraryDefaults other;
-            createLog(1);
-        }
-        QCOMPARE(QFileInfo(m_path).size() % logfixtures::PageSize, 0);
-        // Read back by a connection that sets nothing but the key: this library's own format.
-        QCOMPARE(logfixtures::queryInteger(m_path, Password, "select count(*) from 发货数据库"), 1);
-    }
-
     void idsComeInOrderWhateverTheTrackingNumbers()
     {
-        createLog();
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
+        const auto store = openNewLog();
+        QVERIFY(store);
         for (const QString &tracking : {u"ZT9"_s, u"YT5"_s, u"SF7"_s, u"EMS1"_s})
-            QVERIFY(store.insertShipment(parcel(u"茶杯"_s, tracking)));
-        QCOMPARE(*store.listIds(), (std::vector<qint64>{1, 2, 3, 4}));
-        // Ids far apart, as another tool may have written them.
-        QVERIFY(store.insertShipment(parcel(u"茶杯"_s, u"AA1"_s)));
-        SqlCipherDriver other;
-        QVERIFY(other.open(m_path, Password));
-        QVERIFY(other.execute(u"insert into 发货数据库 (编号, 快递编号) values (?, 'AA0')"_s, {qint64(1) << 40}));
-        QVERIFY(other.execute(u"delete from 发货数据库 where 编号 = 2"_s, {}));
-        QCOMPARE(*store.listIds(), (std::vector<qint64>{1, 3, 4, 5, qint64(1) << 40}));
+            QCOMPARE(store->insertShipment(parcel(u"茶杯"_s, tracking)), InsertResult::Stored);
+        QCOMPARE(*store->listIds(), (std::vector<qint64>{1, 2, 3, 4}));
+        // Ids far apart, as another program may have written them.
+        QCOMPARE(store->insertShipment(parcel(u"茶杯"_s, u"AA1"_s)), InsertResult::Stored);
+        QVERIFY(m_log->insertWithId(qint64(1) << 40, u"AA0"_s));
+        QVERIFY(m_log->remove(2));
+        QCOMPARE(*store->listIds(), (std::vector<qint64>{1, 3, 4, 5, qint64(1) << 40}));
         // An id no longer stored has no row; that is no failure.
         const qint64 asked[] = {3, 99, 1};
-        const auto cursor = store.readShipments(asked);
+        const auto cursor = store->readShipments(asked);
         QStringList numbers;
         for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
             numbers << cursor->text(ShipmentColumn::TrackingNumber);
@@ -311,69 +282,44 @@ private slots:
         QVERIFY(!cursor->hasFailed());
     }
 
-    void neverCreatesAMissingFile()
-    {
-        ShipmentStore store;
-        QVERIFY(!store.openDatabase(m_path, Password));
-        QVERIFY(!QFile::exists(m_path));
-        createLog();
-        QVERIFY(!createShipmentDatabase(m_path, Password)); // an existing log is left alone
-        QVERIFY(store.openDatabase(m_path, Password));
-    }
-
-    void aWriteBlockedByAnotherCopyFailsAndLosesNothing()
-    {
-        createLog(5);
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
-        SqlCipherDriver other;
-        QVERIFY(other.open(m_path, Password));
-        QVERIFY(other.execute(u"begin exclusive"_s, {}));
-
-        QVERIFY(!store.insertShipment(parcel(u"挡住"_s, u"SF-LOCK"_s)));
-
-        QVERIFY(other.execute(u"rollback"_s, {}));
-        QCOMPARE(listAll(store)->size(), size_t(5));
-        QVERIFY(store.insertShipment(parcel(u"再试"_s, u"SF-LOCK"_s)));
-        QCOMPARE(listAll(store)->size(), size_t(6));
-    }
-
     void aStoredRecordSurvivesAKilledProgram()
     {
-        createLog();
+        QVERIFY(m_log->create(0));
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
-            ShipmentStore store;
-            if (store.openDatabase(m_path, Password) && store.insertShipment(parcel(u"急件"_s, u"SF-KILL"_s)))
+            const auto store = m_log->open();
+            if (store
+                && store->insertShipment(parcel(u"急件"_s, u"SF-KILL"_s)) == InsertResult::Stored)
                 raise(SIGKILL);
             _exit(1);
         }
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status));
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
-        const auto rows = readAll(store.findByTrackingNumber(u"SF-KILL"_s));
+        const auto store = m_log->open();
+        QVERIFY(store);
+        const auto rows = readAll(store->findByTrackingNumber(u"SF-KILL"_s));
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].productName, u"急件"_s);
     }
 
     void aClosedStoreGivesEmptyCursorsAndRefusesWrites()
     {
-        createLog(1);
-        ShipmentStore store;
-        QVERIFY(store.openDatabase(m_path, Password));
-        QVERIFY(store.readAhead(1, 1));
-        store.closeDatabase();
-        QVERIFY(!store.listIds());
-        QVERIFY(!store.readAhead(1, 1));
+        const auto store = openNewLog(1);
+        QVERIFY(store);
+        QVERIFY(store->readAhead(1, 1));
+        store->closeDatabase();
+        QVERIFY(!store->isOpen());
+        QVERIFY(!store->listIds());
+        QVERIFY(!store->readAhead(1, 1));
         const qint64 id = 1;
-        const auto cursor = store.readShipments({&id, 1});
+        const auto cursor = store->readShipments({&id, 1});
         cursor->moveFirst();
         QVERIFY(cursor->atEnd());
         QVERIFY(cursor->hasFailed());
-        QVERIFY(!store.insertShipment(parcel(u"x"_s, u"y"_s)));
+        QCOMPARE(store->insertShipment(parcel(u"x"_s, u"y"_s)), InsertResult::Failed);
+        QVERIFY(!store->deleteShipment(1));
     }
 };
 

@@ -1,0 +1,150 @@
+// tallyport-migrate, run as an administrator runs it: a single-user log of 10,000 records
+// copied into the shared log, record by record, and the copies it refuses.
+#include "tests/store/LogFixtures.h"
+#include "tests/store/StoreReads.h"
+#include "tests/store/TestServer.h"
+
+#include "store/PostgreSqlDriver.h"
+#include "store/ShipmentSchema.h"
+#include "store/ShipmentStore.h"
+#include "store/SqlCipherDriver.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace tallyport::store;
+
+namespace {
+
+const QString LogPassword = u"Kx7pQ2mZ9a"_s;
+
+struct Run
+{
+    int exitCode;
+    QString output;
+    QString errors;
+};
+
+// tallyport-migrate <log> <station or owner login>, with the login's password where libpq
+// looks for it.
+Run migrate(const QString &log, const QString &user, const QByteArray &password)
+{
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"PGPASSWORD"_s, QString::fromUtf8(password));
+    tool.setProcessEnvironment(environment);
+    tool.start(qEnvironmentVariable("TALLYPORT_BUILD_DIR") + u"/bin/tallyport-migrate"_s,
+               {log, testserver::connectionString(user)});
+    if (!tool.waitForFinished(300000))
+        return {-1, {}, u"did not finish"_s};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+            QString::fromUtf8(tool.readAllStandardError())};
+}
+
+} // namespace
+
+class MigrateTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_log = m_dir.filePath(u"server.mdb"_s);
+    std::vector<ShipmentRecord> m_records; // as the log holds them
+
+private slots:
+    // A log as years of use leave it: texts of every kind, gaps where records were deleted, and
+    // one id far beyond the others; its password in the settings file beside it.
+    void initTestCase()
+    {
+        if (!testserver::available())
+            QSKIP("needs the test server (scripts/with-postgresql.sh)");
+        QVERIFY(testserver::createSharedLog());
+        QVERIFY(createShipmentDatabase(m_log, LogPassword));
+        QFile settings(m_dir.filePath(u"tallyport.ini"_s));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[database]\npassword=" + LogPassword.toUtf8() + '\n');
+        settings.close();
+
+        const QString odd[] = {u"O'Brien's mug"_s, u"50%_off \\ back"_s, u"  spaced  "_s,
+                               u"茶壶 大号"_s, u"😀 杯"_s};
+        std::vector<ShipmentRecord> written;
+        for (int i = 1; i <= 10000; ++i)
+            written.push_back({0, odd[i % 5] + QString::number(i), u"买家%1"_s.arg(i % 97),
+                               u"快递%1"_s.arg(i % 5), u"SF%1"_s.arg(i),
+                               u"201%1年%2月%3日"_s.arg(i % 6).arg(1 + i % 12).arg(1 + i % 28)});
+        QVERIFY(logfixtures::insertRecords(m_log, LogPassword, written));
+        SqlCipherDriver other;
+        QVERIFY(other.open(m_log, LogPassword));
+        QVERIFY(other.execute(u"delete from 发货数据库 where 编号 % 7 = 0"_s, {}));
+        QVERIFY(other.execute(
+            u"insert into 发货数据库 (编号, 商品名称, 买家姓名, 快递公司, 快递编号, 发货时间) "
+            "values (?, '远', '买家', '快递', 'FAR1', '2020年1月1日')"_s,
+            {qint64(1) << 33}));
+        other.close();
+
+        ShipmentStore store;
+        QVERIFY(store.openDatabase(m_log, LogPassword));
+        m_records = *storereads::listAll(store);
+        QCOMPARE(m_records.size(), size_t(10000 - 10000 / 7 + 1));
+    }
+
+    void copiesEveryRecordWithItsIdAndLeavesTheLogAsItWas()
+    {
+        QVERIFY(testserver::emptySharedLog());
+        const QByteArray before = logfixtures::contents(m_log);
+        const Run run = migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
+                                qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(
+            run.output,
+            u"tallyport-migrate: copied %1 records from %2\n"_s.arg(m_records.size()).arg(m_log));
+
+        const auto copied = testserver::Admin().records();
+        QCOMPARE(copied.size(), m_records.size());
+        for (size_t i = 0; i < copied.size(); ++i)
+            QCOMPARE(copied[i], m_records[i]);
+        QVERIFY(logfixtures::contents(m_log) == before);
+
+        // A station's next entry gets an id no record had.
+        ShipmentStore station(std::make_unique<PostgreSqlDriver>());
+        QVERIFY(station.openDatabase(testserver::stationConnection(), testserver::StationPassword));
+        QCOMPARE(station.insertShipment(
+                     {0, u"新"_s, u"买家"_s, u"快递"_s, u"NEW1"_s, u"2026年1月1日"_s}),
+                 ShipmentStore::InsertResult::Stored);
+        QCOMPARE(station.listIds()->back(), (qint64(1) << 33) + 1);
+    }
+
+    void refusesAndCopiesNothing_data()
+    {
+        QTest::addColumn<bool>("tableHoldsARecord");
+        QTest::addColumn<bool>("asStation");
+        QTest::newRow("into a table that holds records") << true << false;
+        QTest::newRow("as a station, which may not keep ids") << false << true;
+    }
+    void refusesAndCopiesNothing()
+    {
+        QFETCH(bool, tableHoldsARecord);
+        QFETCH(bool, asStation);
+        QVERIFY(testserver::emptySharedLog());
+        if (tableHoldsARecord)
+            QVERIFY(testserver::Admin().insert(
+                {{0, u"已有"_s, u"买家"_s, u"快递"_s, u"OLD1"_s, u"2026年1月1日"_s}}));
+        const auto before = testserver::Admin().records();
+
+        const Run run
+            = asStation
+                  ? migrate(m_log, testserver::StationUser, testserver::StationPassword.toUtf8())
+                  : migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
+                            qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.endsWith(u"; nothing was copied\n"_s), qPrintable(run.errors));
+        QCOMPARE(run.output, QString());
+        QCOMPARE(testserver::Admin().records(), before);
+    }
+};
+
+QTEST_GUILESS_MAIN(MigrateTest)
+#include "tst_migrate.moc"

@@ -1,0 +1,40 @@
+// Copies a single-user shipment log into the shared log on a PostgreSQL server:
+//   tallyport-migrate <server.mdb> <connection string>
+// The log's password is read from the tallyport.ini beside it (3141590 when there is none).
+// The server's password comes from libpq's usual places (PGPASSWORD, the password file); log in
+// as the owner of the table, since only the owner may keep the records' ids. Nothing is copied
+// into a table that holds records already, and the log file is only read.
+#include "tools/ShipmentLogMigration.h"
+
+#include "platform/ProgramSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    using tallyport::platform::ProgramSettings;
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: tallyport-migrate <server.mdb> <connection string>\n");
+        return 2;
+    }
+    const QString source = args.at(1);
+    const auto settings
+        = ProgramSettings::load(QFileInfo(source).dir().filePath(ProgramSettings::FileName));
+    const auto outcome = tallyport::tools::migrateShipmentLog(source, settings.databasePassword,
+                                                              args.at(2), QString());
+    if (!outcome.copied) {
+        std::fprintf(stderr, "tallyport-migrate: %s; nothing was copied\n",
+                     qPrintable(outcome.error));
+        return 1;
+    }
+    std::printf("tallyport-migrate: copied %lld records from %s\n", outcome.records,
+                qPrintable(source));
+    return 0;
+}
