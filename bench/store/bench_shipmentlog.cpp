@@ -15,6 +15,7 @@
 // as a station logged in over the loopback address, with libpq alone as the reference and the
 // file's figures of the same run beside them.
 #include "../BenchLog.h"
+#include "../QuietDesktop.h"
 #include "../ResidentMemory.h"
 #include "RawLogs.h"
 
@@ -60,25 +61,6 @@ constexpr const char *SearchField = "发货时间";
 const QString SearchKeyword = u"年3月"_s;
 constexpr const char *LetterSearchField = "快递编号";
 const QString LetterSearchKeyword = u"yt12"_s;
-
-class SilentMessages final : public platform::MessageBoxes
-{
-public:
-    platform::MessageAnswer show(const QString &, const QString &, int) override
-    {
-        return platform::MessageAnswer::Ok;
-    }
-};
-class NoBrowser final : public platform::Browser
-{
-public:
-    void open(const QUrl &) override { }
-};
-class NoClipboard final : public platform::Clipboard
-{
-public:
-    void setText(const QString &) override { }
-};
 
 double median(std::vector<double> values)
 {
