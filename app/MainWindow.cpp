@@ -5,6 +5,7 @@
 #include "app/ShipmentListFill.h"
 #include "app/ShipmentListModel.h"
 #include "app/ShipmentTexts.h"
+#include "platform/FixedForm.h"
 #include "printing/settings/PrintModule.h"
 #include "store/PostgreSqlDriver.h"
 #include "store/SqlCipherDriver.h"
@@ -33,19 +34,11 @@ namespace tallyport::app {
 
 namespace {
 
-template<typename Widget>
-Widget *place(QWidget *parent, const QString &name, int left, int top, int width, int height)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
-
+// The main window's captions keep their designed size (unlike the print dialog's, which grow
+// to fit the face).
 QLabel *placeLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry)
 {
-    auto *label = place<QLabel>(parent, name, geometry.x(), geometry.y(), geometry.width(),
-                                geometry.height());
+    auto *label = platform::placeControl<QLabel>(parent, name, geometry);
     label->setText(text);
     return label;
 }
@@ -101,16 +94,16 @@ void MainWindow::buildForm()
     client->setFixedSize(ClientWidth, ClientHeight);
     setCentralWidget(client);
 
-    分组框1 = place<QGroupBox>(client, u"分组框1"_s, 8, 8, 584, 80);
+    分组框1 = platform::placeControl<QGroupBox>(client, u"分组框1"_s, {8, 8, 584, 80});
     分组框1->setTitle(u"资料录入："_s);
     placeLabel(分组框1, u"标签1"_s, u"商品名称："_s, {8, 16, 64, 20});
-    编辑框1 = place<QLineEdit>(分组框1, u"编辑框1"_s, 72, 16, 176, 20);
+    编辑框1 = platform::placeControl<QLineEdit>(分组框1, u"编辑框1"_s, {72, 16, 176, 20});
     placeLabel(分组框1, u"标签2"_s, u"买家姓名："_s, {256, 16, 64, 20});
-    编辑框2 = place<QLineEdit>(分组框1, u"编辑框2"_s, 320, 16, 88, 20);
+    编辑框2 = platform::placeControl<QLineEdit>(分组框1, u"编辑框2"_s, {320, 16, 88, 20});
     placeLabel(分组框1, u"标签4"_s, u"发货时间："_s, {416, 16, 64, 20});
-    编辑框5 = place<QLineEdit>(分组框1, u"编辑框5"_s, 480, 16, 95, 20);
+    编辑框5 = platform::placeControl<QLineEdit>(分组框1, u"编辑框5"_s, {480, 16, 95, 20});
     placeLabel(分组框1, u"标签3"_s, u"快递公司："_s, {8, 48, 64, 20});
-    编辑框3 = place<QComboBox>(分组框1, u"编辑框3"_s, 72, 48, 176, 20);
+    编辑框3 = platform::placeControl<QComboBox>(分组框1, u"编辑框3"_s, {72, 48, 176, 20});
     编辑框3->setEditable(true);
     编辑框3->setInsertPolicy(QComboBox::NoInsert);
     // The courier is stored exactly as typed: no completion from the list may rewrite it.
@@ -118,20 +111,20 @@ void MainWindow::buildForm()
     编辑框3->addItems(courierNames());
     编辑框3->setCurrentIndex(0);
     placeLabel(分组框1, u"标签5"_s, u"快递编号："_s, {256, 48, 64, 20});
-    编辑框4 = place<QLineEdit>(分组框1, u"编辑框4"_s, 320, 48, 152, 20);
+    编辑框4 = platform::placeControl<QLineEdit>(分组框1, u"编辑框4"_s, {320, 48, 152, 20});
 
-    分组框2 = place<QGroupBox>(client, u"分组框2"_s, 8, 96, 584, 304);
+    分组框2 = platform::placeControl<QGroupBox>(client, u"分组框2"_s, {8, 96, 584, 304});
     分组框2->setTitle(u"资料查询："_s);
     标签 = placeLabel(分组框2, u"标签"_s, {}, {8, 16, 152, 16});
     placeLabel(分组框2, u"标签6"_s, u"搜索类型："_s, {168, 16, 56, 20});
-    组合框1 = place<QComboBox>(分组框2, u"组合框1"_s, 232, 16, 96, 20);
+    组合框1 = platform::placeControl<QComboBox>(分组框2, u"组合框1"_s, {232, 16, 96, 20});
     for (store::ShipmentField field : store::AllShipmentFields)
         组合框1->addItem(store::columnName(field).toString());
     组合框1->setCurrentIndex(0);
     placeLabel(分组框2, u"标签7"_s, u"关键词："_s, {336, 16, 48, 20});
-    编辑框8 = place<QLineEdit>(分组框2, u"编辑框8"_s, 392, 16, 80, 20);
+    编辑框8 = platform::placeControl<QLineEdit>(分组框2, u"编辑框8"_s, {392, 16, 80, 20});
 
-    超级列表框 = place<QTableView>(分组框2, u"超级列表框"_s, 8, 40, 568, 256);
+    超级列表框 = platform::placeControl<QTableView>(分组框2, u"超级列表框"_s, {8, 40, 568, 256});
     m_list = new ShipmentListModel(m_store, this);
     m_warmer = new LogCacheWarmer(m_store, this);
     m_warmer->setBusyCheck([this] { return m_fillInProgress; });
@@ -161,9 +154,9 @@ void MainWindow::buildForm()
 
     // The two buttons lie on the window itself, over the right ends of the group boxes, and
     // come after the fields of their group in the tab order.
-    按钮 = place<QPushButton>(client, u"按钮"_s, 487, 53, 98, 24);
+    按钮 = platform::placeControl<QPushButton>(client, u"按钮"_s, {487, 53, 98, 24});
     按钮->setText(u"录入"_s);
-    按钮1 = place<QPushButton>(client, u"按钮1"_s, 488, 110, 98, 24);
+    按钮1 = platform::placeControl<QPushButton>(client, u"按钮1"_s, {488, 110, 98, 24});
     按钮1->setText(u"搜索"_s);
     按钮->raise();
     按钮1->raise();
@@ -172,12 +165,12 @@ void MainWindow::buildForm()
     for (size_t i = 1; i < std::size(tabOrder); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    超级链接框 = place<QLabel>(client, u"超级链接框"_s, 8, 401, 88, 16);
+    超级链接框 = platform::placeControl<QLabel>(client, u"超级链接框"_s, {8, 401, 88, 16});
     超级链接框->setText(u"<a href=\"%1\">访问Quillbarn博客</a>"_s.arg(
         m_settings.makerAddress.toString().toHtmlEscaped()));
     超级链接框->setTextFormat(Qt::RichText);
     超级链接框->setOpenExternalLinks(false);
-    编辑框6 = place<QLineEdit>(client, u"编辑框6"_s, 509, 401, 83, 16);
+    编辑框6 = platform::placeControl<QLineEdit>(client, u"编辑框6"_s, {509, 401, 83, 16});
     编辑框6->setText(u"Quillbarn博客出品"_s);
     编辑框6->setEnabled(false);
     编辑框6->setFrame(false);

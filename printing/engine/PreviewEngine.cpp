@@ -67,7 +67,7 @@ PreviewEngineSeams desktopPreviewEngineSeams()
     seams.windows = std::make_unique<platform::ApplicationWindowScan>();
     seams.pointer = std::make_unique<platform::ApplicationBusyPointer>();
     seams.preview = desktopPreviewSeams();
-    seams.printerPaper = defaultPrinterPaper();
+    seams.printerPaper = defaultPrinterPaper;
     return seams;
 }
 
@@ -77,7 +77,7 @@ PreviewEngine::PreviewEngine(PreviewEngineSeams seams, QByteArray tableTemplate,
     , m_windows(std::move(seams.windows))
     , m_pointer(std::move(seams.pointer))
     , m_previewSeams(std::move(seams.preview))
-    , m_printerPaper(seams.printerPaper)
+    , m_printerPaper(std::move(seams.printerPaper))
     , m_template(std::move(tableTemplate))
 {
     if (!m_previewSeams.messages)
@@ -114,7 +114,7 @@ void PreviewEngine::runPreviewJob(const printjob::PreviewJob &job,
     MessagesOverBusyPointer messages(*m_messages, *m_pointer);
 
     const PrintedRows rows(*job.sourceList, job.printColumns);
-    progress.replaceTable(m_previewSeams, m_printerPaper);
+    progress.replaceTable(m_previewSeams, m_printerPaper ? m_printerPaper() : FallbackPaper);
     GridDataSource &table = progress.table();
     table.setProviderName(TableDataSource::DefaultProviderName);
     if (!table.loadTable(m_template)) {

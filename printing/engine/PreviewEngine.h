@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 #include <memory>
 
 namespace tallyport::engine {
@@ -26,8 +28,10 @@ struct PreviewEngineSeams
     std::unique_ptr<platform::BusyPointer> pointer;
     // The preview window's own seams; its messages default to the engine's.
     PreviewSeams preview;
-    // The paper of the desktop's default printer: what "默认纸" prints on.
-    PaperSize printerPaper = FallbackPaper;
+    // The paper of the desktop's default printer, what "默认纸" prints on; asked when a job
+    // starts, not when the program starts, since a printing system can take a while to answer.
+    // FallbackPaper when not given.
+    std::function<PaperSize()> printerPaper;
 };
 
 // Message boxes, the application's windows, its busy pointer and a real file dialog.
@@ -78,7 +82,7 @@ private:
     std::unique_ptr<platform::WindowScan> m_windows;
     std::unique_ptr<platform::BusyPointer> m_pointer;
     PreviewSeams m_previewSeams;
-    PaperSize m_printerPaper;
+    std::function<PaperSize()> m_printerPaper;
     QByteArray m_template;
     std::unique_ptr<PreviewProgressWindow> m_progress;
     platform::WindowScan::WindowId m_previewWindow = 0;

@@ -1,5 +1,6 @@
 // The whole road of a print, as a user takes it: "打印" in the main window, the settings dialog,
 // "打印预览(&V)", the finished preview, its PDF, and the preview closed again.
+#include "../PdfText.h"
 #include "../settings/FakePrintSeams.h"
 #include "FakeDesktop.h"
 #include "ShipmentLogFile.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -40,15 +40,6 @@ engine::PrintPreviewWindow *openPreview()
             return qobject_cast<engine::PrintPreviewWindow *>(window);
     }
     return nullptr;
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 template<typename T> T *control(const QWidget *window, const QString &name)

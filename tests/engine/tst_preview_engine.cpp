@@ -1,6 +1,7 @@
 // runPreviewJob from the settings dialog's button to the preview window and back out: what
 // happens to the dialog, the progress window, the pointer and the messages on every road, the
 // preview and its PDF, and the watcher that destroys the progress window.
+#include "../PdfText.h"
 #include "FixtureList.h"
 #include "../app/FakeDesktop.h"
 
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -156,15 +156,6 @@ QList<QStringList> shownMessages(const ScriptedMessages &messages)
     for (const ShownMessage &message : messages.shown)
         shown.append({message.text, message.caption, QString::number(message.flags)});
     return shown;
-}
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, path, u"-"_s});
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace

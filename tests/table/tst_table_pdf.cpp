@@ -1,3 +1,4 @@
+#include "../PdfText.h"
 #include "TableFixtures.h"
 
 #include "platform/ChineseUi.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -23,21 +23,10 @@ namespace {
 
 const PaperSize A4{2100, 2970};
 
-// Output of one of the poppler tools; the test stops when it fails.
-QString poppler(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(60'000) || process.exitCode() != 0)
-        return u"<%1 failed: %2>"_s.arg(tool,
-                                        QString::fromLocal8Bit(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString pageText(const QString &pdf, int page)
 {
     const QString number = QString::number(page);
-    return poppler(
+    return popplerOutput(
             u"pdftotext"_s,
             {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
 }
@@ -53,7 +42,7 @@ struct Word
 QList<Word> pageWords(const QString &pdf, int page)
 {
     const QString number = QString::number(page);
-    const QString html = poppler(
+    const QString html = popplerOutput(
             u"pdftotext"_s,
             {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
     static const QRegularExpression word(u"<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
@@ -172,7 +161,7 @@ private slots:
         const QString pdf = m_work.filePath(u"fonts.pdf"_s);
         QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QStringList fonts
-                = poppler(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+                = popplerOutput(u"pdffonts"_s, {pdf}).split(u'\n', Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
         for (const QString &font : fonts) {
             const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
@@ -203,7 +192,7 @@ private slots:
         const QString pdf = m_work.filePath(u"layout.pdf"_s);
         QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QString text
-                = collapsed(poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+                = collapsed(popplerOutput(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
         for (const QString &expected :
              {tooLong, twoLines, u"Ünïcødé✓备注"_s, u"发货记录"_s, u"商品名称"_s})
             QVERIFY2(text.contains(collapsed(expected)), qPrintable(expected + u"\n"_s + text));
@@ -245,7 +234,7 @@ private slots:
         QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
         const QRegularExpressionMatch size
                 = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+) pts"_s)
-                          .match(poppler(u"pdfinfo"_s, {pdf}));
+                          .match(popplerOutput(u"pdfinfo"_s, {pdf}));
         QVERIFY(size.hasMatch());
         const double pointsPerMm = 72 / 25.4;
         // Pages are whole points, a millimetre is 2.8 of them: closer than a point is the size.
@@ -273,7 +262,7 @@ private slots:
         const QString stem = QDir(buildDir).filePath(u"table-sample-page"_s);
         QFile::remove(stem + u"-1.png"_s);
         constexpr int Dpi = 150;
-        poppler(u"pdftoppm"_s,
+        popplerOutput(u"pdftoppm"_s,
                 {u"-png"_s, u"-r"_s, QString::number(Dpi), u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, pdf,
                  stem});
         const QImage picture(stem + u"-1.png"_s);
@@ -376,7 +365,7 @@ private slots:
             QCOMPARE(plan.pageCount(), 2);
             const QString pdf = m_work.filePath(u"merged.pdf"_s);
             QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
-            const QString all = poppler(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+            const QString all = popplerOutput(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
             QCOMPARE(all.count(text), 1);
         }
     }
@@ -411,7 +400,7 @@ private slots:
         // Not cancelled, it replaces it.
         QCOMPARE(writePlanToPdf(plan, path, [](int, int) { return true; }), OutputResult::Done);
         const QRegularExpressionMatch pages
-                = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(poppler(u"pdfinfo"_s, {path}));
+                = QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(popplerOutput(u"pdfinfo"_s, {path}));
         QCOMPARE(pages.captured(1).toInt(), plan.pageCount());
     }
 

@@ -1,3 +1,4 @@
+#include "../PdfText.h"
 #include "../app/FakeDesktop.h"
 #include "TableFixtures.h"
 
@@ -19,7 +20,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -47,24 +47,11 @@ QList<QWidget *> visiblePreviews()
 // A field of pdfinfo's report ("Pages", "Page size").
 QString pdfInfo(const QString &pdf, const QString &field)
 {
-    QProcess process;
-    process.start(u"pdfinfo"_s, {pdf});
-    process.waitForFinished(60'000);
-    const QString report = QString::fromUtf8(process.readAllStandardOutput());
+    const QString report = popplerOutput(u"pdfinfo"_s, {pdf});
     return QRegularExpression(u"^%1:\\s+(.*)$"_s.arg(field), QRegularExpression::MultilineOption)
             .match(report)
             .captured(1)
             .trimmed();
-}
-
-QString pdfText(const QString &pdf, int page)
-{
-    QProcess process;
-    const QString number = QString::number(page);
-    process.start(u"pdftotext"_s,
-                  {u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
-    process.waitForFinished(60'000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
