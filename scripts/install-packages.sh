@@ -8,6 +8,7 @@ for p in "$@"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y --no-install-recommends "${missing[@]}"
+    # Several set-ups may run at once on one machine: wait for the package lock, don't fail on it.
+    apt-get -o DPkg::Lock::Timeout=900 update
+    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
 fi
