@@ -24,7 +24,7 @@ class PrintModule;
 namespace tallyport::app {
 
 class EventPump;
-class LogCacheWarmer;
+class IdleFetcher;
 class ShipmentListModel;
 
 // The program's one main window: the entry form, the search row, the shipment list and the
@@ -77,6 +77,7 @@ private:
     void showListMenu(const QPoint &position);
     int selectedRow() const;
     void reportUnreadableRows();
+    void showRecordCount();
     platform::MessageAnswer say(const QString &text, const QString &caption, int flags);
 
     platform::ProgramSettings m_settings;
@@ -85,7 +86,7 @@ private:
     store::ShipmentStore m_store;
     printsettings::PrintModule *m_printModule = nullptr;
     ShipmentListModel *m_list = nullptr;
-    LogCacheWarmer *m_warmer = nullptr;
+    IdleFetcher *m_idleFetcher = nullptr;
     std::unique_ptr<EventPump> m_searchPump;
     // A search lets window events run while it fills the list; commands that arrive then are
     // refused and a close waits until the fill is done, so two results never mix and the

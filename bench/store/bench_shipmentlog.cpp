@@ -19,7 +19,7 @@
 #include "../ResidentMemory.h"
 #include "RawLogs.h"
 
-#include "app/LogCacheWarmer.h"
+#include "app/IdleFetcher.h"
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
 #include "platform/ProgramSettings.h"
@@ -210,7 +210,7 @@ int searchAfterStart(const MeasuredLog &log, bool idleFirst)
     QElapsedTimer timer;
     timer.start();
     if (idleFirst) {
-        const auto *warmer = window.findChild<app::LogCacheWarmer *>();
+        const auto *warmer = window.findChild<app::IdleFetcher *>();
         while (warmer && warmer->isRunning())
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

@@ -274,7 +274,7 @@ private slots:
         QVERIFY(testserver::controlServer(u"start"_s));
         restart.dismiss();
         // The search tried to connect again and failed; the next try waits that long.
-        QTest::qWait(store::PostgreSqlDriver::ReconnectPauseMilliseconds);
+        QTest::qWait(int(store::PostgreSqlDriver::BurstMilliseconds));
         pressStore();
         QCOMPARE(lastMessage().text, Stored);
         QCOMPARE(rows(), 3);

@@ -103,6 +103,65 @@ private slots:
         QCOMPARE(m_list->recordId(41), 42);
     }
 
+    void theWholeLogIsListedASliceAtATime()
+    {
+        QSignalSpy listed(m_list.get(), &ShipmentListModel::wholeLogListed);
+        QVERIFY(m_list->showWholeLog());
+        QCOMPARE(m_list->rowCount(), int(ShipmentListModel::FirstIds));
+        QCOMPARE(rowText(255), expectedText(256));
+        std::vector<int> counts;
+        while (m_list->canFetchMore({})) {
+            QCOMPARE(listed.size(), 0);
+            m_list->fetchMore({});
+            counts.push_back(m_list->rowCount());
+        }
+        const int firstSlice = int(ShipmentListModel::FirstIds + ShipmentListModel::IdsPerSlice);
+        QCOMPARE(counts, (std::vector<int>{firstSlice, firstSlice + int(ShipmentListModel::IdsPerSlice),
+                                           Records}));
+        QCOMPARE(listed.size(), 1);
+        for (int row = 0; row < Records; row += 97)
+            QCOMPARE(m_list->recordId(row), row + 1);
+        QCOMPARE(rowText(Records - 1), expectedText(Records));
+    }
+
+    // Rows keep the record they were listed with: another program's delete empties a listed
+    // row and leaves out one not yet listed; its new record is listed at the end.
+    void rowsFollowAnotherProgramsChangesWhileTheLogIsListed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"server.mdb"_s);
+        const int records = int(ShipmentListModel::FirstIds + ShipmentListModel::IdsPerSlice) + 100;
+        std::vector<store::ShipmentRecord> written;
+        for (qint64 id = 1; id <= records; ++id)
+            written.push_back(recordNumber(id));
+        QVERIFY(store::createShipmentDatabase(path, Password));
+        QVERIFY(logfixtures::insertRecords(path, Password, written));
+        store::ShipmentStore log;
+        QVERIFY(log.openDatabase(path, Password));
+        ShipmentListModel list(log);
+        QSignalSpy unreadable(&list, &ShipmentListModel::rowsUnreadable);
+        QVERIFY(list.showWholeLog());
+
+        store::ShipmentStore other;
+        QVERIFY(other.openDatabase(path, Password));
+        QVERIFY(other.deleteShipment(10));
+        QVERIFY(other.deleteShipment(5000));
+        QCOMPARE(other.insertShipment(recordNumber(records + 1)), store::ShipmentStore::InsertResult::Stored);
+        list.fetchAll();
+
+        QCOMPARE(list.rowCount(), records);
+        QCOMPARE(list.recordId(9), 10);
+        QVERIFY(!list.record(9));
+        QCOMPARE(list.index(9, 0).data().toString(), QString());
+        for (int row = 10; row < records; ++row) {
+            const qint64 id = row < 4999 ? row + 1 : row + 2;
+            if (list.recordId(row) != id || list.record(row)->productName != recordNumber(id).productName)
+                QFAIL(qPrintable(u"row %1 holds record %2"_s.arg(row).arg(list.recordId(row))));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(unreadable.size(), 0);
+    }
+
     void rowsFollowTheGivenIdsWhateverTheirOrder()
     {
         // As a search result or a list with deleted records: gaps, and ids not ascending.

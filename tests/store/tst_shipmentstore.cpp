@@ -272,6 +272,11 @@ private slots:
         QVERIFY(m_log->insertWithId(qint64(1) << 40, u"AA0"_s));
         QVERIFY(m_log->remove(2));
         QCOMPARE(*store->listIds(), (std::vector<qint64>{1, 3, 4, 5, qint64(1) << 40}));
+        // The same list a slice at a time.
+        QCOMPARE(*store->listIdsAfter(std::nullopt, 2), (std::vector<qint64>{1, 3}));
+        QCOMPARE(*store->listIdsAfter(3, 2), (std::vector<qint64>{4, 5}));
+        QCOMPARE(*store->listIdsAfter(5, 2), (std::vector<qint64>{qint64(1) << 40}));
+        QCOMPARE(*store->listIdsAfter(qint64(1) << 40, 2), std::vector<qint64>{});
         // An id no longer stored has no row; that is no failure.
         const qint64 asked[] = {3, 99, 1};
         const auto cursor = store->readShipments(asked);
@@ -308,11 +313,10 @@ private slots:
     {
         const auto store = openNewLog(1);
         QVERIFY(store);
-        QVERIFY(store->readAhead(1, 1));
         store->closeDatabase();
         QVERIFY(!store->isOpen());
         QVERIFY(!store->listIds());
-        QVERIFY(!store->readAhead(1, 1));
+        QVERIFY(!store->listIdsAfter(std::nullopt, 1));
         const qint64 id = 1;
         const auto cursor = store->readShipments({&id, 1});
         cursor->moveFirst();
