@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <memory>
 #include <vector>
@@ -161,6 +162,34 @@ inline bool createSharedLog()
 inline bool emptySharedLog()
 {
     return Admin().run("truncate 发货数据库 restart identity");
+}
+
+// Waits (up to ten seconds) until the station's server process waits for `waitEvent` (as
+// pg_stat_activity names it: "PgSleep" in pg_sleep(), "SyncRep" in a commit waiting for a
+// standby), then ends that process as an administrator does and waits until it has gone. False
+// when no station waited so.
+inline bool terminateStationWhenWaiting(const QByteArray &waitEvent)
+{
+    Admin server;
+    for (int tries = 0; tries < 1000; ++tries) {
+        const qint64 pid = server.integer("select pid from pg_stat_activity "
+                                          "where usename = 'station' and wait_event = $1",
+                                          {waitEvent});
+        if (pid > 0)
+            return server.run("select pg_terminate_backend($1, 5000)", {QByteArray::number(pid)});
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+// The port of the test server.
+inline quint16 port()
+{
+    for (const QString &setting : qEnvironmentVariable("TALLYPORT_TEST_SERVER").split(u' ')) {
+        if (setting.startsWith(QStringLiteral("port=")))
+            return quint16(setting.mid(5).toUInt());
+    }
+    return 5432;
 }
 
 // Stops or starts the whole server, as an administrator would.
