@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets everything up, then runs every test: the fuzz targets for a bounded time, then the suite.
 # The tests of the shared log each start a throwaway PostgreSQL server of their own
-# (scripts/with-postgresql.sh), so the server's packages are installed here; the program itself
-# needs only the client library.
+# (scripts/with-postgresql.sh, and scripts/with-tls-postgresql.sh with a throwaway certificate
+# authority made by openssl), so the server's packages and openssl are installed here; the
+# program itself needs only the client library. Each server is removed when its test ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/install-packages.sh postgresql postgresql-common
+bash scripts/install-packages.sh postgresql postgresql-common openssl
 if [ -f fuzz/CMakeLists.txt ]; then
     cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build-fuzz -j"$(nproc)"

@@ -30,11 +30,13 @@ inline bool available()
 }
 
 // A libpq connection string for `user` on a database of the test server. The throwaway server
-// has no certificate, so the connection is asked to be a plain one.
+// of scripts/with-postgresql.sh has no certificate, so the connection is asked to be a plain
+// one; that of scripts/with-tls-postgresql.sh says how to verify its certificate.
 inline QString connectionString(const QString &user, const QString &database = LogDatabase)
 {
-    return qEnvironmentVariable("TALLYPORT_TEST_SERVER") + QStringLiteral(" sslmode=disable user=")
-           + user + QStringLiteral(" dbname=") + database;
+    return qEnvironmentVariable("TALLYPORT_TEST_SERVER") + u' '
+           + qEnvironmentVariable("TALLYPORT_TEST_SERVER_SSL", QStringLiteral("sslmode=disable"))
+           + QStringLiteral(" user=") + user + QStringLiteral(" dbname=") + database;
 }
 
 inline QString stationConnection()
