@@ -70,12 +70,30 @@ QVariant ShipmentListModel::headerData(int section, Qt::Orientation orientation,
 
 bool ShipmentListModel::showWholeLog()
 {
-    auto [first, isRest] = readIdsAfter(std::nullopt, FirstIds);
-    const bool ok = first.has_value();
-    showRecords(ok ? std::move(*first) : std::vector<qint64>());
+    static_assert(FirstIds == size_t(ShipmentRowCache::ChunkRows));
+    // The first screen's records come with their ids, so that showing them takes one read.
+    const auto cursor = m_store.readFirstShipments(FirstIds);
+    std::vector<store::ShipmentRecord> records;
+    for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
+        records.push_back(store::readShipment(*cursor));
+    IdSlice first;
+    if (cursor->hasFailed()) {
+        first = readIdsAfter(std::nullopt, FirstIds);
+        records.clear();
+    } else {
+        std::vector<qint64> ids;
+        for (const store::ShipmentRecord &record : records)
+            ids.push_back(record.id);
+        first = {std::move(ids), records.size() < FirstIds};
+    }
+    cursor->close();
+    const bool ok = first.ids.has_value();
+    showRecords(ok ? std::move(*first.ids) : std::vector<qint64>());
+    if (!records.empty())
+        m_rows.keepFirstChunk(std::move(records));
     // Set after the reset, so that no view fetches during it; a view may fetch at once after.
-    m_idsPending = ok && !isRest;
-    if (ok && isRest)
+    m_idsPending = ok && !first.isRest;
+    if (ok && first.isRest)
         emit wholeLogListed();
     return ok;
 }

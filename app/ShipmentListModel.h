@@ -76,7 +76,7 @@ private:
     struct IdSlice
     {
         std::optional<std::vector<qint64>> ids; // nothing when they cannot be read
-        bool isRest; // every id after the one given
+        bool isRest = false; // every id after the one given
     };
     IdSlice readIdsAfter(std::optional<qint64> after, size_t count) const;
     const store::ShipmentRecord *cachedRecord(int row) const;

@@ -27,6 +27,17 @@ void ShipmentRowCache::forgetFrom(int row)
     std::erase_if(m_chunks, [&](const Chunk &c) { return c.index >= firstChanged; });
 }
 
+void ShipmentRowCache::keepFirstChunk(std::vector<store::ShipmentRecord> records)
+{
+    forgetFrom(0);
+    Chunk first{0, ++m_clock, {}};
+    first.records.reserve(records.size());
+    for (store::ShipmentRecord &record : records)
+        first.records.emplace_back(std::move(record));
+    m_chunks.push_back(std::move(first));
+    m_lastUsed = 0;
+}
+
 bool ShipmentRowCache::takeReadFailure()
 {
     return std::exchange(m_readFailed, false);

@@ -112,6 +112,11 @@ std::optional<std::vector<qint64>> ShipmentStore::listIdsAfter(std::optional<qin
     return ids;
 }
 
+std::unique_ptr<RecordCursor> ShipmentStore::readFirstShipments(size_t count)
+{
+    return m_driver->query(u"select * from 发货数据库 order by 编号 limit ?"_s, {qint64(count)});
+}
+
 std::unique_ptr<RecordCursor> ShipmentStore::readShipments(std::span<const qint64> ids)
 {
     Q_ASSERT(ids.size() <= MaxIdsPerRead);

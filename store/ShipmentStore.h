@@ -40,6 +40,9 @@ public:
     // ascending: the id list a slice at a time, each read costing the same whatever the size of
     // the log. Nothing when they cannot be read.
     std::optional<std::vector<qint64>> listIdsAfter(std::optional<qint64> afterId, size_t count);
+    // The first `count` stored records, ascending by id: the first screen of the list, ids and
+    // texts in one read.
+    std::unique_ptr<RecordCursor> readFirstShipments(size_t count);
     // The stored records with these ids (at most MaxIdsPerRead), ascending by id; an id that
     // is no longer stored has no row.
     std::unique_ptr<RecordCursor> readShipments(std::span<const qint64> ids);

@@ -124,13 +124,15 @@ private slots:
         QCOMPARE(rowText(Records - 1), expectedText(Records));
     }
 
-    // Rows keep the record they were listed with: another program's delete empties a listed
-    // row and leaves out one not yet listed; its new record is listed at the end.
+    // Another program changes the log while it is being listed: a record it deletes shows as
+    // it was read with the first screen, shows empty once listed but not yet read, and is left
+    // out when not yet listed; its new record is listed at the end.
     void rowsFollowAnotherProgramsChangesWhileTheLogIsListed()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"server.mdb"_s);
-        const int records = int(ShipmentListModel::FirstIds + ShipmentListModel::IdsPerSlice) + 100;
+        const int listedFirst = int(ShipmentListModel::FirstIds + ShipmentListModel::IdsPerSlice);
+        const int records = listedFirst + 100;
         std::vector<store::ShipmentRecord> written;
         for (qint64 id = 1; id <= records; ++id)
             written.push_back(recordNumber(id));
@@ -141,23 +143,30 @@ private slots:
         ShipmentListModel list(log);
         QSignalSpy unreadable(&list, &ShipmentListModel::rowsUnreadable);
         QVERIFY(list.showWholeLog());
+        list.fetchMore({});
+        QCOMPARE(list.rowCount(), listedFirst);
 
         store::ShipmentStore other;
         QVERIFY(other.openDatabase(path, Password));
-        QVERIFY(other.deleteShipment(10));
-        QVERIFY(other.deleteShipment(5000));
+        for (qint64 id : {10, 5000, listedFirst + 50})
+            QVERIFY(other.deleteShipment(id));
         QCOMPARE(other.insertShipment(recordNumber(records + 1)), store::ShipmentStore::InsertResult::Stored);
         list.fetchAll();
 
-        QCOMPARE(list.rowCount(), records);
-        QCOMPARE(list.recordId(9), 10);
-        QVERIFY(!list.record(9));
-        QCOMPARE(list.index(9, 0).data().toString(), QString());
-        for (int row = 10; row < records; ++row) {
-            const qint64 id = row < 4999 ? row + 1 : row + 2;
-            if (list.recordId(row) != id || list.record(row)->productName != recordNumber(id).productName)
+        std::vector<qint64> expected;
+        for (qint64 id = 1; id <= records + 1; ++id) {
+            if (id != listedFirst + 50)
+                expected.push_back(id);
+        }
+        QCOMPARE(list.rowCount(), int(expected.size()));
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const qint64 id = expected[size_t(row)];
+            const auto shown = list.record(row);
+            if (list.recordId(row) != id || (id == 5000) != !shown
+                || (shown && shown->productName != recordNumber(id).productName))
                 QFAIL(qPrintable(u"row %1 holds record %2"_s.arg(row).arg(list.recordId(row))));
         }
+        QCOMPARE(list.index(4999, 0).data().toString(), QString());
         QCoreApplication::processEvents();
         QCOMPARE(unreadable.size(), 0);
     }
