@@ -312,8 +312,10 @@ bool compareStartsAndRefreshes(std::vector<ComparedLog> &logs)
         c.program->waitUntilListed();
         c.raw = c.log.openReference();
     }
-    // To the first screen painted again: what the user sees of a refresh.
-    for (int i = 0; i < 7; ++i) {
+    // To the first screen painted again: what the user sees of a refresh. A refresh takes a
+    // millisecond or two, the shared log's a round trip to the server among them, which a busy
+    // machine now and then holds up: many runs keep the median steady.
+    for (int i = 0; i < 21; ++i) {
         for (ComparedLog &c : logs) {
             c.refreshes.push_back(timeMs([&] {
                 c.program->window.refreshShipmentList();
