@@ -374,9 +374,12 @@ void MainWindow::printList()
 {
     if (m_fillInProgress || !m_printModule)
         return;
-    // The print reads every row of the list, the ones not yet listed included.
+    // The print reads every row of the list, the ones not yet listed included. While the
+    // settings dialog is open, every refresh lists the whole log at once too, so only a search
+    // filling the list can leave it short of rows.
     m_list->fetchAll();
-    m_printModule->openPrintSettings(超级列表框, {}, {}, {}, {});
+    m_printModule->openPrintSettings(超级列表框, {}, {}, {}, {},
+                                     [this] { return m_fillInProgress; });
 }
 
 void MainWindow::showAbout()

@@ -35,10 +35,11 @@ std::unique_ptr<ShipmentStore> stationStore(const QString &password = testserver
                                                                           : nullptr;
 }
 
-// Ends every connection the stations hold, as a server restart or a network failure does.
+// Ends every connection the stations hold, as a server restart or a network failure does, and
+// waits until the server processes behind them have gone.
 bool dropStationConnections()
 {
-    return testserver::Admin().integer("select count(pg_terminate_backend(pid)) from "
+    return testserver::Admin().integer("select count(pg_terminate_backend(pid, 5000)) from "
                                        "pg_stat_activity where usename = 'station'")
            > 0;
 }
