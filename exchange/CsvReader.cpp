@@ -29,9 +29,10 @@ SheetRows readCsv(QStringView text, QChar separator)
     QString cell;
     bool rowHasText = false;
     const auto endCell = [&] {
-        if (row.cells.size() < MaxColumns)
+        if (row.cells.size() < MaxColumns) {
+            rowHasText = rowHasText || !cell.isEmpty();
             row.cells.append(cell);
-        rowHasText = rowHasText || !cell.isEmpty();
+        }
         cell.clear();
     };
     const auto endRow = [&] {

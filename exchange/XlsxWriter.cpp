@@ -3,8 +3,26 @@
 #include <xlsxwriter.h>
 
 #include <QFile>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
 
 namespace tallyport::exchange {
+
+namespace {
+
+// The format writes characters XML cannot hold as _xHHHH_, and the library does so for control
+// characters. A text that itself holds such a sequence (a product named "_x0041_") would read
+// back as the character it names, so its underscore is escaped in turn.
+QByteArray cellBytes(const QString &text)
+{
+    if (!text.contains(u"_x"))
+        return text.toUtf8();
+    static const QRegularExpression escapeLike(u"_(?=x[0-9A-Fa-f]{4}_)"_s);
+    return QString(text).replace(escapeLike, u"_x005F_"_s).toUtf8();
+}
+
+} // namespace
 
 XlsxWriter::XlsxWriter(const QString &path, const QString &temporaryFolder, const QString &sheetName)
     : m_temporaryFolder(QFile::encodeName(temporaryFolder))
@@ -42,7 +60,7 @@ XlsxWriter::Result XlsxWriter::writeRow(const QStringList &cells)
         if (text.isEmpty())
             continue;
         const lxw_error error = worksheet_write_string(m_sheet, lxw_row_t(m_row), lxw_col_t(column),
-                                                       text.toUtf8().constData(), nullptr);
+                                                       cellBytes(text).constData(), nullptr);
         if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
             return Result::CellTooLong;
         if (error != LXW_NO_ERROR)
