@@ -1,11 +1,13 @@
 #include "app/MainWindow.h"
 
+#include "app/ListExchange.h"
 #include "app/LogCacheWarmer.h"
 #include "app/ShipmentEntry.h"
 #include "app/ShipmentListFill.h"
 #include "app/ShipmentListModel.h"
 #include "app/ShipmentTexts.h"
 #include "platform/FixedForm.h"
+#include "printing/settings/ItemViewReportList.h"
 #include "printing/settings/PrintModule.h"
 #include "store/PostgreSqlDriver.h"
 #include "store/SqlCipherDriver.h"
@@ -197,6 +199,12 @@ void MainWindow::buildMenus()
     打印 = functions->addAction(u"打印"_s, this, &MainWindow::printList);
     打印->setObjectName(u"打印"_s);
     打印->setEnabled(m_printModule != nullptr);
+    导出 = functions->addAction(u"导出…"_s, this, &MainWindow::exportList);
+    导出->setObjectName(u"导出"_s);
+    导出->setEnabled(false);
+    导入 = functions->addAction(u"导入…"_s, this, &MainWindow::importFile);
+    导入->setObjectName(u"导入"_s);
+    导入->setEnabled(false);
     functions->addSeparator();
     QAction *about = functions->addAction(u"关于"_s, this, &MainWindow::showAbout);
     about->setObjectName(u"关于"_s);
@@ -370,6 +378,34 @@ void MainWindow::printList()
         return;
     m_printModule->openPrintSettings(超级列表框, {}, {}, {}, {},
                                      [this] { return m_fillInProgress; });
+}
+
+void MainWindow::setListExchange(ListExchange *exchange)
+{
+    m_exchange = exchange;
+    导出->setEnabled(exchange != nullptr);
+    导入->setEnabled(exchange != nullptr);
+}
+
+// The list is exported as it is shown, read as the print module reads it.
+void MainWindow::exportList()
+{
+    if (m_fillInProgress || !m_exchange)
+        return;
+    printsettings::ItemViewReportList shown;
+    shown.setView(超级列表框, [this] { return m_fillInProgress; });
+    m_exchange->exportList(this, shown);
+}
+
+void MainWindow::importFile()
+{
+    if (m_fillInProgress || !m_exchange)
+        return;
+    const qint64 stored = m_exchange->importInto(this, m_store, {});
+    if (stored == 0)
+        return;
+    refreshShipmentList();
+    m_exchange->reportImported(stored);
 }
 
 void MainWindow::showAbout()

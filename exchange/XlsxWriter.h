@@ -11,6 +11,8 @@ struct lxw_worksheet;
 
 namespace tallyport::exchange {
 
+struct WorkbookLibrary;
+
 // Writes one sheet of texts to an XLSX file through libxlsxwriter in its constant-memory mode:
 // each row goes to a temporary file as it is written, so memory stays the same however many
 // rows there are. Every cell is a text cell.
@@ -37,6 +39,7 @@ public:
     Result close();
 
 private:
+    const WorkbookLibrary *m_library = nullptr;
     lxw_workbook *m_workbook = nullptr;
     lxw_worksheet *m_sheet = nullptr;
     QByteArray m_temporaryFolder; // libxlsxwriter keeps the pointer
