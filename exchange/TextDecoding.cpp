@@ -21,9 +21,11 @@ std::optional<QString> decodeText(QByteArrayView bytes, TextEncoding encoding)
 {
     if (encoding == TextEncoding::Utf8 && bytes.startsWith(Utf8Bom))
         bytes = bytes.sliced(Utf8Bom.size());
+    // The mark has been taken off above; a second one belongs to the text.
+    const auto flags = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
     QStringDecoder decoder = encoding == TextEncoding::Utf8
-        ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless)
-        : QStringDecoder("GB18030", QStringDecoder::Flag::Stateless);
+        ? QStringDecoder(QStringDecoder::Utf8, flags)
+        : QStringDecoder("GB18030", flags);
     if (!decoder.isValid())
         return std::nullopt;
     QString text = decoder.decode(bytes);

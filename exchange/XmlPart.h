@@ -32,8 +32,25 @@ public:
     QString attribute(QStringView name) const;
 
 private:
+    // Whether the chunks so far are well-formed UTF-8, however they were cut: Qt's reader sees a
+    // bad byte sequence in a document given at once, but not always in one given in pieces.
+    class Utf8Check
+    {
+    public:
+        bool add(QByteArrayView bytes);
+        bool isComplete() const { return m_pending == 0; }
+
+    private:
+        int m_pending = 0; // continuation bytes still to come
+        uchar m_lowest = 0x80; // the range of the next continuation byte
+        uchar m_highest = 0xBF;
+    };
+
     Source m_source;
     QXmlStreamReader m_xml;
+    Utf8Check m_utf8;
+    bool m_firstChunk = true;
+    bool m_checkUtf8 = true; // a part in UTF-16 starts with its byte-order mark
     bool m_sourceAtEnd = false;
     bool m_failed = false;
 };
