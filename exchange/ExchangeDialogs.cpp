@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace tallyport::exchange {
@@ -30,30 +32,39 @@ QString chooseFileToSave(QWidget *parent, const QString &caption, const QString 
     return dialog.selectedFiles().constFirst();
 }
 
+// Shown at once, and modal, for an export long enough to want it: it lets window events run
+// as its value changes, and none of them may reach the main window before it blocks it. A
+// short export shows nothing and lets no events run.
 class ProgressWindow final : public ExportProgress
 {
 public:
+    static constexpr qint64 QuietRows = 20000;
+
     ProgressWindow(QWidget *parent, qint64 rows)
-        : m_dialog(u"正在导出发货资料…"_s, u"取消"_s, 0, 1000, parent)
-        , m_rows(std::max<qint64>(rows, 1))
+        : m_rows(std::max<qint64>(rows, 1))
     {
-        m_dialog.setWindowTitle(u"导出"_s);
-        m_dialog.setObjectName(u"导出进度"_s);
-        m_dialog.setWindowModality(Qt::ApplicationModal);
-        m_dialog.setMinimumDuration(400);
-        m_dialog.setAutoReset(false);
-        m_dialog.setAutoClose(false);
-        m_dialog.setValue(0);
+        if (rows < QuietRows)
+            return;
+        m_dialog = std::make_unique<QProgressDialog>(u"正在导出发货资料…"_s, u"取消"_s, 0, 1000, parent);
+        m_dialog->setWindowTitle(u"导出"_s);
+        m_dialog->setObjectName(u"导出进度"_s);
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setMinimumDuration(0);
+        m_dialog->setAutoReset(false);
+        m_dialog->setAutoClose(false);
+        m_dialog->show();
+        m_dialog->setValue(0);
     }
     bool advance(qint64 written, qint64) override
     {
-        // A modal progress dialog lets window events run as its value changes.
-        m_dialog.setValue(int(written * 1000 / m_rows));
-        return !m_dialog.wasCanceled();
+        if (!m_dialog)
+            return true;
+        m_dialog->setValue(int(written * 1000 / m_rows));
+        return !m_dialog->wasCanceled();
     }
 
 private:
-    QProgressDialog m_dialog;
+    std::unique_ptr<QProgressDialog> m_dialog;
     qint64 m_rows;
 };
 
