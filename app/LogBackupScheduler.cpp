@@ -19,6 +19,8 @@ LogBackupScheduler::LogBackupScheduler(store::LogBackup backup, platform::Messag
 {
     m_timer.setInterval(PollMilliseconds);
     connect(&m_timer, &QTimer::timeout, this, &LogBackupScheduler::poll);
+    m_holdTimer.setInterval(HoldCheckMilliseconds);
+    connect(&m_holdTimer, &QTimer::timeout, this, [this] { m_control.hold = !isIdle(); });
 }
 
 LogBackupScheduler::~LogBackupScheduler()
@@ -35,8 +37,14 @@ void LogBackupScheduler::setClock(std::function<QDateTime()> clock)
 void LogBackupScheduler::stop()
 {
     m_timer.stop();
+    cancelInBackground();
+}
+
+void LogBackupScheduler::cancelInBackground()
+{
+    m_holdTimer.stop();
     if (m_worker) {
-        m_cancel = true;
+        m_control.cancel = true;
         m_worker->wait();
         m_worker.reset();
     }
@@ -44,11 +52,7 @@ void LogBackupScheduler::stop()
 
 store::BackupOutcome LogBackupScheduler::backUpNow()
 {
-    if (m_worker) {
-        m_cancel = true;
-        m_worker->wait();
-        m_worker.reset();
-    }
+    cancelInBackground();
     const store::BackupOutcome outcome = m_backup.write();
     if (outcome.written())
         m_lastAttempt = m_clock().date();
@@ -77,8 +81,10 @@ void LogBackupScheduler::poll()
 
 void LogBackupScheduler::startInBackground()
 {
-    m_cancel = false;
-    m_worker.reset(QThread::create([this] { m_workerOutcome = m_backup.write(&m_cancel); }));
+    m_control.cancel = false;
+    m_control.hold = false;
+    m_control.ownThread = true;
+    m_worker.reset(QThread::create([this] { m_workerOutcome = m_backup.write(&m_control); }));
     // The notice of a worker that was cancelled and waited for may still be queued when the
     // next one runs: each worker's notice names it.
     const int worker = ++m_workers;
@@ -87,10 +93,12 @@ void LogBackupScheduler::startInBackground()
             finishBackground();
     }, Qt::QueuedConnection);
     m_worker->start();
+    m_holdTimer.start();
 }
 
 void LogBackupScheduler::finishBackground()
 {
+    m_holdTimer.stop();
     m_worker->wait(); // it has finished its work and is only ending
     m_worker.reset();
     const store::BackupOutcome outcome = m_workerOutcome;

@@ -7,7 +7,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -28,13 +27,16 @@ class LogBackupScheduler final : public QObject
 public:
     // How often it looks whether the program is idle and a copy is due.
     static constexpr int PollMilliseconds = 500;
+    // How often, while a copy is taken, it looks whether the program has become busy, and holds
+    // the copy still until it is idle again. A search lets events run at least this often.
+    static constexpr int HoldCheckMilliseconds = 20;
 
     LogBackupScheduler(store::LogBackup backup, platform::MessageBoxes &messages,
                        QObject *parent = nullptr);
     ~LogBackupScheduler() override;
 
     // While `isIdle` answers false (the start-up read, a search filling the list), no daily
-    // copy starts and no failure is shown.
+    // copy starts, one in progress is held still, and no failure is shown.
     void setIdleCheck(std::function<bool()> isIdle) { m_isIdle = std::move(isIdle); }
     void setClock(std::function<QDateTime()> clock);
     // Watches for the first idle moment of each day without a copy.
@@ -57,6 +59,7 @@ signals:
 private:
     void poll();
     void startInBackground();
+    void cancelInBackground();
     void finishBackground();
     bool isIdle() const { return !m_isIdle || m_isIdle(); }
 
@@ -65,9 +68,10 @@ private:
     std::function<bool()> m_isIdle;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
     QTimer m_timer;
+    QTimer m_holdTimer;
     std::unique_ptr<QThread> m_worker;
     int m_workers = 0;
-    std::atomic_bool m_cancel = false;
+    store::WorkControl m_control;
     store::BackupOutcome m_workerOutcome; // written by the worker, read once it has finished
     QDate m_lastAttempt;
     QString m_pendingFailure;

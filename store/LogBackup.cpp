@@ -28,14 +28,9 @@ namespace {
 constexpr const char *FolderLockName = ".tallyport-backup.lock";
 constexpr const char *PartialSuffix = ".partial";
 
-bool cancelled(const std::atomic_bool *cancel)
+bool cancelled(const WorkControl *control)
 {
-    return cancel && cancel->load();
-}
-
-int stopWhenCancelled(void *cancel)
-{
-    return static_cast<const std::atomic_bool *>(cancel)->load() ? 1 : 0;
+    return control && control->cancelled();
 }
 
 // One backup at a time in a folder: the program's daily one and a tool's before a large change
@@ -50,7 +45,7 @@ public:
             ::close(m_fd);
     }
     // Waits for the lock, unless cancelled; false when the folder cannot hold a lock file.
-    bool acquire(const QString &folder, const std::atomic_bool *cancel)
+    bool acquire(const QString &folder, const WorkControl *control)
     {
         m_fd = ::open(QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(FolderLockName)))
                           .constData(),
@@ -58,7 +53,7 @@ public:
         if (m_fd < 0)
             return false;
         while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if ((errno != EWOULDBLOCK && errno != EINTR) || cancelled(cancel))
+            if ((errno != EWOULDBLOCK && errno != EINTR) || cancelled(control))
                 return false;
             QThread::msleep(50);
         }
@@ -83,7 +78,12 @@ void removeLeftovers(const QString &folder)
 struct Connection
 {
     sqlite3 *db = nullptr;
-    ~Connection() { sqlite3_close_v2(db); }
+    ~Connection() { close(); }
+    void close()
+    {
+        sqlite3_close_v2(db);
+        db = nullptr;
+    }
     QString error() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
 };
 
@@ -141,15 +141,15 @@ LogBackup::LogBackup(const QString &logPath, const QString &password, const QStr
 {
 }
 
-BackupOutcome LogBackup::write(const std::atomic_bool *cancel) const
+BackupOutcome LogBackup::write(const WorkControl *control) const
 {
     const QString folder = m_folder.path();
     const BackupOutcome failedFolder{BackupFailure::FolderUnavailable, folder, 0};
     if (!m_folder.make())
         return failedFolder;
     FolderLock lock;
-    if (!lock.acquire(folder, cancel))
-        return cancelled(cancel) ? BackupOutcome{BackupFailure::Cancelled, folder, 0} : failedFolder;
+    if (!lock.acquire(folder, control))
+        return cancelled(control) ? BackupOutcome{BackupFailure::Cancelled, folder, 0} : failedFolder;
     removeLeftovers(folder);
 
     const QDateTime now = m_clock();
@@ -160,7 +160,7 @@ BackupOutcome LogBackup::write(const std::atomic_bool *cancel) const
     const QString finalPath = QDir(folder).filePath(name);
     const QString copyPath = QDir(folder).filePath(u'.' + name + QString::fromLatin1(PartialSuffix));
 
-    BackupOutcome outcome = copyAndCheck(copyPath, cancel);
+    BackupOutcome outcome = copyAndCheck(copyPath, control);
     if (outcome.written() && !syncFile(copyPath))
         outcome.failure = BackupFailure::WriteFailed;
     if (outcome.written() && !renameDurably(copyPath, finalPath))
@@ -175,7 +175,7 @@ BackupOutcome LogBackup::write(const std::atomic_bool *cancel) const
     return outcome;
 }
 
-BackupOutcome LogBackup::copyAndCheck(const QString &copyPath, const std::atomic_bool *cancel) const
+BackupOutcome LogBackup::copyAndCheck(const QString &copyPath, const WorkControl *control) const
 {
     const QString folder = m_folder.path();
     const auto failed = [&folder](BackupFailure failure) { return BackupOutcome{failure, folder, 0}; };
@@ -188,8 +188,12 @@ BackupOutcome LogBackup::copyAndCheck(const QString &copyPath, const std::atomic
         || !keyShipmentLog(log.db, m_password))
         return failed(BackupFailure::LogUnreadable);
     sqlite3_busy_timeout(log.db, 3000);
-    if (cancel)
-        sqlite3_progress_handler(log.db, 1000, stopWhenCancelled, const_cast<std::atomic_bool *>(cancel));
+    // The log's connection is only ever stopped, never held: it holds a lock while it works.
+    static constexpr auto stopWhenCancelled = [](void *control) {
+        return static_cast<const WorkControl *>(control)->cancelled() ? 1 : 0;
+    };
+    if (control)
+        sqlite3_progress_handler(log.db, 1000, stopWhenCancelled, const_cast<WorkControl *>(control));
 
     Connection copy;
     if (sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy.db,
@@ -210,7 +214,7 @@ BackupOutcome LogBackup::copyAndCheck(const QString &copyPath, const std::atomic
     int rc = SQLITE_OK;
     int countRc = SQLITE_OK;
     bool logFailed = false;
-    while (!cancelled(cancel)) {
+    while (!(control && control->waitWhileHeld())) {
         // Each step runs inside a read transaction of its own, so that when it is the last one
         // the records are counted in exactly the state the copy was taken from.
         int readRc = SQLITE_OK;
@@ -239,7 +243,7 @@ BackupOutcome LogBackup::copyAndCheck(const QString &copyPath, const std::atomic
         break;
     }
     const int finishRc = sqlite3_backup_finish(backup);
-    if (cancelled(cancel) || (countRc & 0xff) == SQLITE_INTERRUPT)
+    if (cancelled(control) || (countRc & 0xff) == SQLITE_INTERRUPT)
         return failed(BackupFailure::Cancelled);
     if (rc != SQLITE_DONE)
         return failed(logFailed && (rc & 0xff) != SQLITE_FULL ? BackupFailure::LogUnreadable : failureOf(rc));
@@ -251,9 +255,12 @@ BackupOutcome LogBackup::copyAndCheck(const QString &copyPath, const std::atomic
         return failed(BackupFailure::WriteFailed);
     copy.db = nullptr;
 
+    log.close();
+    if (control && control->ownThread)
+        lowerThreadPriority();
     if (m_observer)
         m_observer(Phase::Checking, copyPath);
-    const LogCheckResult check = checkShipmentLog(copyPath, m_password, CheckDepth::Quick, cancel);
+    const LogCheckResult check = checkShipmentLog(copyPath, m_password, CheckDepth::Quick, control);
     if (check.verdict == LogCheckResult::Verdict::Cancelled)
         return failed(BackupFailure::Cancelled);
     if (check.verdict != LogCheckResult::Verdict::Sound || check.records != *logRecords)

@@ -2,11 +2,11 @@
 
 #include "store/BackupFolder.h"
 #include "store/BackupRetention.h"
+#include "store/WorkControl.h"
 
 #include <QDateTime>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 
 namespace tallyport::store {
@@ -57,12 +57,13 @@ public:
     }
     const BackupFolder &folder() const { return m_folder; }
 
-    // Runs the whole backup on the calling thread. `cancel`, when set, stops it soon and leaves
-    // no file. Safe to run on any one thread while the program uses the log on another.
-    BackupOutcome write(const std::atomic_bool *cancel = nullptr) const;
+    // Runs the whole backup on the calling thread. Safe to run on any one thread while the
+    // program uses the log on another. `control`, when given, may hold the backup between steps
+    // (with no lock on the log) or cancel it, which leaves no file.
+    BackupOutcome write(const WorkControl *control = nullptr) const;
 
 private:
-    BackupOutcome copyAndCheck(const QString &copyPath, const std::atomic_bool *cancel) const;
+    BackupOutcome copyAndCheck(const QString &copyPath, const WorkControl *control) const;
     void prune() const;
 
     QString m_logPath;

@@ -15,11 +15,6 @@ namespace {
 
 using Verdict = LogCheckResult::Verdict;
 
-int stopWhenCancelled(void *cancel)
-{
-    return static_cast<const std::atomic_bool *>(cancel)->load() ? 1 : 0;
-}
-
 QString lastError(sqlite3 *db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
@@ -41,8 +36,11 @@ bool collectRows(sqlite3 *db, const char *sql, QStringList *rows, int *error)
     return *error == SQLITE_OK;
 }
 
-LogCheckResult check(sqlite3 *db, CheckDepth depth)
+LogCheckResult check(sqlite3 *db, CheckDepth depth, const WorkControl *control)
 {
+    // SQLite's integrity check is one step of its machine, which cannot be held or stopped
+    // once it runs: held work waits before it, and before each other statement.
+    const auto stopped = [control] { return control && control->waitWhileHeld(); };
     LogCheckResult result;
     QStringList rows;
     int error = SQLITE_OK;
@@ -53,6 +51,8 @@ LogCheckResult check(sqlite3 *db, CheckDepth depth)
         return result;
     }
     rows.clear();
+    if (stopped())
+        return {Verdict::Cancelled, -1, {}};
     const char *integrity = depth == CheckDepth::Full ? "PRAGMA integrity_check" : "PRAGMA quick_check";
     const bool ran = collectRows(db, integrity, &rows, &error);
     if (error == SQLITE_INTERRUPT)
@@ -66,6 +66,8 @@ LogCheckResult check(sqlite3 *db, CheckDepth depth)
         return result;
     }
     rows.clear();
+    if (stopped())
+        return {Verdict::Cancelled, -1, {}};
     if (!collectRows(db, "select count(*) from 发货数据库", &rows, &error)) {
         if (error == SQLITE_INTERRUPT)
             return {Verdict::Cancelled, -1, {}};
@@ -80,7 +82,7 @@ LogCheckResult check(sqlite3 *db, CheckDepth depth)
 } // namespace
 
 LogCheckResult checkShipmentLog(const QString &path, const QString &password, CheckDepth depth,
-                                const std::atomic_bool *cancel)
+                                const WorkControl *control)
 {
     if (!QFileInfo(path).isFile())
         return {Verdict::Unreadable, -1, {u"no such file"_s}};
@@ -100,9 +102,9 @@ LogCheckResult checkShipmentLog(const QString &path, const QString &password, Ch
         // cache it reads each of them once instead of again for every row.
         if (depth == CheckDepth::Full)
             sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
-        if (cancel)
-            sqlite3_progress_handler(db, 1000, stopWhenCancelled, const_cast<std::atomic_bool *>(cancel));
-        result = check(db, depth);
+        if (control)
+            sqlite3_progress_handler(db, 1000, followWorkControl, const_cast<WorkControl *>(control));
+        result = check(db, depth, control);
     }
     sqlite3_close_v2(db);
     return result;

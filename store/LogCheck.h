@@ -1,9 +1,9 @@
 #pragma once
 
+#include "store/WorkControl.h"
+
 #include <QString>
 #include <QStringList>
-
-#include <atomic>
 
 namespace tallyport::store {
 
@@ -27,8 +27,9 @@ struct LogCheckResult
 
 // Checks the encrypted shipment log at `path` with its password, only reading it: SQLite's
 // integrity check through SQLCipher, which also finds every page whose authentication code does
-// not match (a page changed on disk), then the record count. `cancel`, when set, stops it soon.
+// not match (a page changed on disk), then the record count. `control`, when given, may hold or
+// cancel it; the check then holds only the lock of the file it checks.
 LogCheckResult checkShipmentLog(const QString &path, const QString &password, CheckDepth depth,
-                                const std::atomic_bool *cancel = nullptr);
+                                const WorkControl *control = nullptr);
 
 } // namespace tallyport::store

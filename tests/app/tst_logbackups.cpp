@@ -12,8 +12,8 @@
 #include "store/BackupFolder.h"
 #include "store/LogCheck.h"
 #include "store/LogLock.h"
+#include "tests/store/LogFixtures.h"
 
-#include <QCryptographicHash>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -23,13 +23,6 @@ namespace {
 
 const QString Password = u"3141590"_s;
 constexpr int Poll = app::LogBackupScheduler::PollMilliseconds;
-
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
-}
 
 } // namespace
 
@@ -160,7 +153,7 @@ private slots:
         const QString folder = m_dir->filePath(u"disk"_s);
         FullDisk disk(folder, 256 * 1024);
         qInfo("the full disk is %s", disk.how());
-        const QByteArray before = fileHash(logPath());
+        const QByteArray before = logfixtures::contentsHash(logPath());
         platform::ProgramSettings settings;
         settings.backupFolder = folder;
         QVERIFY(startWindowWith(settings));
@@ -170,7 +163,7 @@ private slots:
                                               : u"写入备份文件夹“%1”时出错。"_s;
         QCOMPARE(lastMessage().text, u"备份失败："_s + reason.arg(QDir::toNativeSeparators(folder)));
         QCOMPARE(lastMessage().flags, 48);
-        QCOMPARE(fileHash(logPath()), before);
+        QCOMPARE(logfixtures::contentsHash(logPath()), before);
         QVERIFY(copies(folder).empty());
         QCOMPARE(QDir(folder).entryList({u"*.partial"_s}, QDir::Files | QDir::Hidden), QStringList());
 
@@ -179,7 +172,7 @@ private slots:
         QVERIFY(next.written());
         QCOMPARE(next.records, 10003);
         QCOMPARE(copies(folder).size(), size_t(1));
-        QCOMPARE(fileHash(logPath()), before);
+        QCOMPARE(logfixtures::contentsHash(logPath()), before);
         QTest::qWait(2 * Poll);
         QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
     }

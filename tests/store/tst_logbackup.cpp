@@ -12,7 +12,6 @@
 #include "store/ShipmentStore.h"
 #include "store/SqlCipherDriver.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -41,23 +40,12 @@ std::vector<ShipmentRecord> parcels(int count, int from = 0)
     return records;
 }
 
-QByteArray fileHash(const QString &path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
-}
 
 QDateTime at(const QString &text)
 {
     return QDateTime::fromString(text, u"yyyy-MM-dd HH:mm"_s);
 }
 
-// Every file in the folder, hidden ones too.
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 } // namespace
 
@@ -172,7 +160,7 @@ private slots:
         QStringList expected = others + QStringList{u"server.mdb"_s, u"server-2026-01-21-090000-2.mdb"_s,
                                                     u"server-2026-03-02-100000.mdb"_s, u".tallyport-backup.lock"_s};
         expected.sort();
-        QCOMPARE(filesIn(folder), expected);
+        QCOMPARE(logfixtures::filesIn(folder), expected);
     }
 
     // The copy opens as the program opens the log, with the same password, and holds the same
@@ -182,7 +170,7 @@ private slots:
         writeLog(20);
         LogBackup backup(m_log, Password, u"backups"_s);
         backup.setClock([] { return at(u"2026-03-01 14:30"_s).addSecs(15); });
-        const QByteArray before = fileHash(m_log);
+        const QByteArray before = logfixtures::contentsHash(m_log);
         const BackupOutcome first = backup.write();
         const BackupOutcome second = backup.write();
         QVERIFY(first.written() && second.written());
@@ -190,7 +178,7 @@ private slots:
         QCOMPARE(QFileInfo(first.path).fileName(), u"server-2026-03-01-143015.mdb"_s);
         QCOMPARE(QFileInfo(second.path).fileName(), u"server-2026-03-01-143015-2.mdb"_s);
         QCOMPARE(QFileInfo(first.path).path(), m_folder);
-        QCOMPARE(fileHash(m_log), before);
+        QCOMPARE(logfixtures::contentsHash(m_log), before);
 
         ShipmentStore log;
         ShipmentStore copy;
@@ -253,6 +241,50 @@ private slots:
                  LargeLogRecords + entered);
     }
 
+    // Held while the program is busy, in either phase, the backup makes no progress and keeps no
+    // lock on the log: an entry meanwhile is stored at once. Let go, it finishes.
+    void aHeldBackupWaitsWithoutLockingTheLog_data()
+    {
+        QTest::addColumn<LogBackup::Phase>("heldWhile");
+        QTest::newRow("copying") << LogBackup::Phase::Copying;
+        QTest::newRow("checking") << LogBackup::Phase::Checking;
+    }
+    void aHeldBackupWaitsWithoutLockingTheLog()
+    {
+        QFETCH(LogBackup::Phase, heldWhile);
+        writeLog(3000);
+        WorkControl control;
+        std::atomic_bool done = false;
+        LogBackup backup(m_log, Password, u"backups"_s);
+        backup.setPhaseObserver([&](LogBackup::Phase phase, const QString &) {
+            if (phase == heldWhile)
+                control.hold = true;
+        });
+        BackupOutcome outcome;
+        std::thread backupThread([&] {
+            outcome = backup.write(&control);
+            done = true;
+        });
+        while (!control.hold)
+            QThread::msleep(1);
+        QThread::msleep(300);
+        QVERIFY(!done);
+        SqlCipherDriver writer;
+        QVERIFY(writer.open(m_log, Password));
+        QElapsedTimer entry;
+        entry.start();
+        QVERIFY(writer.execute(u"insert into 发货数据库 (商品名称) values ('茶壶')"_s, {}));
+        QVERIFY2(entry.elapsed() < SqlCipherDriver::LockWaitMilliseconds / 2, "the entry waited for a lock");
+        writer.close();
+        QVERIFY(!done);
+        control.hold = false;
+        backupThread.join();
+        QVERIFY(outcome.written());
+        // Held while copying, the copy starts over and has the entry; while checking, it was
+        // taken before it.
+        QCOMPARE(outcome.records, heldWhile == LogBackup::Phase::Copying ? 3001 : 3000);
+    }
+
     void aCopyIsCheckedBeforeItGetsItsName()
     {
         writeLog(20);
@@ -264,7 +296,7 @@ private slots:
         const BackupOutcome outcome = backup.write();
         QCOMPARE(outcome.failure, BackupFailure::CopyUnsound);
         QCOMPARE(outcome.path, m_folder);
-        QCOMPARE(filesIn(m_folder), QStringList{u".tallyport-backup.lock"_s});
+        QCOMPARE(logfixtures::filesIn(m_folder), QStringList{u".tallyport-backup.lock"_s});
     }
 
     // Each failure leaves the log as it was and no file in the folder but the lock.
@@ -292,19 +324,19 @@ private slots:
             QFile file(m_folder);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const QByteArray before = fileHash(m_log);
-        std::atomic_bool cancel = false;
+        const QByteArray before = logfixtures::contentsHash(m_log);
+        WorkControl control;
         LogBackup backup(m_log, situation == u"password" ? u"3141590"_s : Password, u"backups"_s);
         backup.setPhaseObserver([&](LogBackup::Phase phase, const QString &) {
             if (phase == LogBackup::Phase::Copying && situation == u"cancel")
-                cancel = true;
+                control.cancel = true;
         });
-        const BackupOutcome outcome = backup.write(&cancel);
+        const BackupOutcome outcome = backup.write(&control);
         QCOMPARE(outcome.failure, failure);
         QCOMPARE(outcome.path, m_folder);
-        QCOMPARE(fileHash(m_log), before);
+        QCOMPARE(logfixtures::contentsHash(m_log), before);
         if (QFileInfo(m_folder).isDir())
-            QCOMPARE(filesIn(m_folder), QStringList{u".tallyport-backup.lock"_s});
+            QCOMPARE(logfixtures::filesIn(m_folder), QStringList{u".tallyport-backup.lock"_s});
     }
 
     // A backup process killed at random moments, from its start to its rename, 20 times: the
@@ -315,21 +347,21 @@ private slots:
         const QString folder = QFileInfo(m_largeLog).dir().filePath(u"backups"_s);
         const QString helper = QCoreApplication::applicationDirPath() + u"/tallyport_test_backup"_s;
         const QStringList arguments{m_largeLog, Password, folder};
-        const QByteArray logBefore = fileHash(m_largeLog);
+        const QByteArray logBefore = logfixtures::contentsHash(m_largeLog);
         std::map<QString, QByteArray> whole; // copy name -> contents checked whole
 
         const auto checkFolder = [&] {
-            QCOMPARE(fileHash(m_largeLog), logBefore);
+            QCOMPARE(logfixtures::contentsHash(m_largeLog), logBefore);
             for (const auto &copy : BackupFolder(m_largeLog, u"backups"_s).copies()) {
                 const QString name = QFileInfo(copy.path).fileName();
                 if (whole.contains(name)) {
-                    QCOMPARE(fileHash(copy.path), whole[name]);
+                    QCOMPARE(logfixtures::contentsHash(copy.path), whole[name]);
                     continue;
                 }
                 const auto check = checkShipmentLog(copy.path, Password, CheckDepth::Quick);
                 QVERIFY2(check.verdict == LogCheckResult::Verdict::Sound, qPrintable(name));
                 QCOMPARE(check.records, LargeLogRecords);
-                whole[name] = fileHash(copy.path);
+                whole[name] = logfixtures::contentsHash(copy.path);
             }
         };
 
@@ -364,7 +396,7 @@ private slots:
 
         QCOMPARE(QProcess::execute(helper, arguments), 0);
         checkFolder();
-        const QStringList leftovers = filesIn(folder).filter(u".partial"_s);
+        const QStringList leftovers = logfixtures::filesIn(folder).filter(u".partial"_s);
         QCOMPARE(leftovers, QStringList());
     }
 };

@@ -5,6 +5,7 @@
 #include "tests/app/FakeDesktop.h"
 #include "tests/app/ShipmentLogFile.h"
 #include "tests/store/LogFixtures.h"
+#include "tests/tools/ToolRun.h"
 
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
@@ -25,23 +26,6 @@ namespace {
 
 const QString LogPassword = u"Kx7pQ2mZ9a"_s;
 
-struct Run
-{
-    int exitCode;
-    QString output;
-    QString errors;
-};
-
-Run runTool(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(qEnvironmentVariable("TALLYPORT_BUILD_DIR") + u"/bin/"_s + tool, arguments);
-    if (!process.waitForFinished(300000))
-        return {-1, {}, u"did not finish"_s};
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 void writeSettings(const QString &folder, const QString &password)
 {
     QFile settings(QDir(folder).filePath(platform::ProgramSettings::FileName));
@@ -56,10 +40,6 @@ void damageLog(const QString &log)
     QVERIFY(logfixtures::damagePage(log, pages / 2));
 }
 
-QStringList filesIn(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 } // namespace
 
@@ -130,7 +110,7 @@ private slots:
             QVERIFY(QFile::remove(m_log));
         const QByteArray before = logfixtures::contents(m_log);
 
-        const Run run = runTool(u"tallyport-check"_s, situation == u"usage" ? QStringList() : QStringList{m_log});
+        const ToolRun run = runTool(u"tallyport-check"_s, situation == u"usage" ? QStringList() : QStringList{m_log});
         QCOMPARE(run.exitCode, exitCode);
         if (output.isEmpty())
             QCOMPARE(run.output, QString());
@@ -156,14 +136,14 @@ private slots:
         const QByteArray damaged = logfixtures::contents(m_log);
         const QByteArray earlier = logfixtures::contents(store::BackupFolder(m_log, u"backups"_s).copies().front().path);
 
-        const Run found = runTool(u"tallyport-check"_s, {m_log});
+        const ToolRun found = runTool(u"tallyport-check"_s, {m_log});
         QCOMPARE(found.exitCode, 1);
         QVERIFY2(found.output.contains(u"is damaged"_s), qPrintable(found.output));
 
         // The seller picks the newest copy in the folder.
         const QString newest = store::BackupFolder(m_log, u"backups"_s).copies().back().path;
         QCOMPARE(newest, latest.path);
-        const Run restored = runTool(u"tallyport-restore"_s, {newest, m_log});
+        const ToolRun restored = runTool(u"tallyport-restore"_s, {newest, m_log});
         QCOMPARE(restored.errors, QString());
         QCOMPARE(restored.exitCode, 0);
         const QStringList kept = QDir(backups()).entryList({u"server-replaced-*.mdb"_s}, QDir::Files);
@@ -211,17 +191,17 @@ private slots:
         if (situation == u"itself")
             copy = m_log;
         const QByteArray log = logfixtures::contents(m_log);
-        const QStringList inFolder = filesIn(m_folder);
-        const QStringList inBackups = filesIn(backups());
+        const QStringList inFolder = logfixtures::filesIn(m_folder);
+        const QStringList inBackups = logfixtures::filesIn(backups());
 
-        const Run run = runTool(u"tallyport-restore"_s, {copy, m_log});
+        const ToolRun run = runTool(u"tallyport-restore"_s, {copy, m_log});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.startsWith(u"tallyport-restore: "_s + reason.arg(copy)), qPrintable(run.errors));
         QVERIFY(run.errors.endsWith(u"; nothing was changed\n"_s));
         QCOMPARE(run.output, QString());
         QVERIFY(logfixtures::contents(m_log) == log);
-        QCOMPARE(filesIn(m_folder), inFolder);
-        QCOMPARE(filesIn(backups()), inBackups);
+        QCOMPARE(logfixtures::filesIn(m_folder), inFolder);
+        QCOMPARE(logfixtures::filesIn(backups()), inBackups);
     }
 
     // The real program, in a folder of its own: while it runs, a restore is refused; killed, it
@@ -239,13 +219,13 @@ private slots:
         QVERIFY(running.waitForStarted());
         // Open and idle once it has taken today's copy.
         QTRY_VERIFY_WITH_TIMEOUT(store::BackupFolder(m_log, u"backups"_s).hasCopyOn(QDate::currentDate()), 30000);
-        const Run refused = runTool(u"tallyport-restore"_s, {copy, m_log});
+        const ToolRun refused = runTool(u"tallyport-restore"_s, {copy, m_log});
         QCOMPARE(refused.exitCode, 1);
         QCOMPARE(refused.errors, u"tallyport-restore: the program has %1 open; close it first; nothing was changed\n"_s.arg(m_log));
 
         running.kill();
         QVERIFY(running.waitForFinished());
-        const Run restored = runTool(u"tallyport-restore"_s, {copy, m_log});
+        const ToolRun restored = runTool(u"tallyport-restore"_s, {copy, m_log});
         QCOMPARE(restored.exitCode, 0);
         QVERIFY(logfixtures::contents(m_log) == logfixtures::contents(copy));
     }

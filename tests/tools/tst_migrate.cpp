@@ -3,6 +3,7 @@
 #include "tests/store/LogFixtures.h"
 #include "tests/store/StoreReads.h"
 #include "tests/store/TestServer.h"
+#include "tests/tools/ToolRun.h"
 
 #include "store/BackupFolder.h"
 #include "store/LogCheck.h"
@@ -23,27 +24,13 @@ namespace {
 
 const QString LogPassword = u"Kx7pQ2mZ9a"_s;
 
-struct Run
-{
-    int exitCode;
-    QString output;
-    QString errors;
-};
-
 // tallyport-migrate <log> <station or owner login>, with the login's password where libpq
 // looks for it.
-Run migrate(const QString &log, const QString &user, const QByteArray &password)
+ToolRun migrate(const QString &log, const QString &user, const QByteArray &password)
 {
-    QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"PGPASSWORD"_s, QString::fromUtf8(password));
-    tool.setProcessEnvironment(environment);
-    tool.start(qEnvironmentVariable("TALLYPORT_BUILD_DIR") + u"/bin/tallyport-migrate"_s,
-               {log, testserver::connectionString(user)});
-    if (!tool.waitForFinished(300000))
-        return {-1, {}, u"did not finish"_s};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError())};
+    return runTool(u"tallyport-migrate"_s, {log, testserver::connectionString(user)}, environment);
 }
 
 } // namespace
@@ -103,7 +90,7 @@ private slots:
     {
         QVERIFY(testserver::emptySharedLog());
         const QByteArray before = logfixtures::contents(m_log);
-        const Run run = migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
+        const ToolRun run = migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
                                 qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.exitCode, 0);
@@ -159,7 +146,7 @@ private slots:
                 {{0, u"已有"_s, u"买家"_s, u"快递"_s, u"OLD1"_s, u"2026年1月1日"_s}}));
         const auto before = testserver::Admin().records();
 
-        const Run run
+        const ToolRun run
             = asStation
                   ? migrate(m_log, testserver::StationUser, testserver::StationPassword.toUtf8())
                   : migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
