@@ -50,7 +50,7 @@ bool keepReplacedLog(const QString &logPath, const QString &backupFolder, const 
     QString name;
     for (int sequence = 1; name.isEmpty() || folder.exists(name) || folder.exists(name + u"-journal"_s);
          ++sequence) {
-        name = log.completeBaseName() + u"-replaced-"_s + now.toString(u"yyyy-MM-dd-HHmmss"_s)
+        name = u"replaced-"_s + log.completeBaseName() + u'-' + now.toString(u"yyyy-MM-dd-HHmmss"_s)
             + (sequence > 1 ? u"-%1"_s.arg(sequence) : QString()) + suffix;
     }
     *keptPath = folder.filePath(name);

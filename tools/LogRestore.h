@@ -16,7 +16,7 @@ struct RestoreOutcome
 // Puts the backup copy at `backupPath` in the place of the shipment log at `logPath`, all or
 // nothing: the copy must pass a full check with the log's password first; the program must not
 // have the log open (and cannot open it while this runs); the log it replaces is first kept
-// whole in the backup folder, as "<name>-replaced-<date and time>.mdb" (with its journal, when
+// whole in the backup folder, as "replaced-<name>-<date and time>.mdb" (with its journal, when
 // an interrupted change left one), which pruning never deletes; then a copy of the backup, made
 // beside the log, is renamed over it in one step. The backup file itself is only read.
 RestoreOutcome restoreShipmentLog(const QString &backupPath, const QString &logPath,

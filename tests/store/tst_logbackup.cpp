@@ -146,7 +146,7 @@ private slots:
         writeLog(3);
         const QString folder = QFileInfo(m_log).path();
         const QStringList others{u"server.mdb.lock"_s, u"shop-2025-01-01-090000.mdb"_s, u"说明.txt"_s,
-                                 u"server-replaced-2025-01-01-090000.mdb"_s, u"server-2025-13-01-090000.mdb"_s};
+                                 u"replaced-server-2025-01-01-090000.mdb"_s, u"server-2025-13-01-090000.mdb"_s};
         for (const QString &name : others + QStringList{u"server-2025-01-01-090000.mdb"_s, u"server-2026-01-20-090000.mdb"_s,
                                                        u"server-2026-01-21-090000-2.mdb"_s}) {
             QFile file(QDir(folder).filePath(name));

@@ -146,7 +146,7 @@ private slots:
         const ToolRun restored = runTool(u"tallyport-restore"_s, {newest, m_log});
         QCOMPARE(restored.errors, QString());
         QCOMPARE(restored.exitCode, 0);
-        const QStringList kept = QDir(backups()).entryList({u"server-replaced-*.mdb"_s}, QDir::Files);
+        const QStringList kept = QDir(backups()).entryList({u"replaced-server-*.mdb"_s}, QDir::Files);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(restored.output, u"tallyport-restore: restored %1 from %2: 3010 records\n"
                                   "tallyport-restore: the log it replaced is kept as %3\n"_s
@@ -202,6 +202,37 @@ private slots:
         QVERIFY(logfixtures::contents(m_log) == log);
         QCOMPARE(logfixtures::filesIn(m_folder), inFolder);
         QCOMPARE(logfixtures::filesIn(backups()), inBackups);
+    }
+
+    // A program killed in the middle of a change leaves its journal beside the log, which the
+    // next opening of the file plays back. It belongs to the replaced log: it goes with that
+    // log's copy, and never into the restored one.
+    void aJournalLeftBesideTheLogGoesWithTheReplacedLog()
+    {
+        createLog(3000);
+        const QString copy = backUp(QDateTime(QDate(2026, 3, 1), QTime(9, 0))).path;
+        QProcess writer; // the sqlcipher shell, its change half written to the file
+        writer.start(u"sqlcipher"_s, {m_log});
+        QVERIFY(writer.waitForStarted());
+        writer.write("PRAGMA key = '" + LogPassword.toUtf8() + "';\nPRAGMA cache_size = 10;\nbegin;\n"
+                     "update 发货数据库 set 商品名称 = '改了';\nselect 'changed';\n");
+        QVERIFY(writer.waitForReadyRead(30000));
+        const QString journal = m_log + u"-journal"_s;
+        QVERIFY(QFileInfo(journal).size() > 0);
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        const QByteArray journalBytes = logfixtures::contents(journal);
+
+        const ToolRun restored = runTool(u"tallyport-restore"_s, {copy, m_log});
+        QCOMPARE(restored.exitCode, 0);
+        QVERIFY(!QFileInfo::exists(journal));
+        const QStringList kept = QDir(backups()).entryList({u"replaced-server-*"_s}, QDir::Files);
+        QCOMPARE(kept.size(), 2);
+        QVERIFY(logfixtures::contents(QDir(backups()).filePath(kept.back())) == journalBytes);
+        QCOMPARE(runTool(u"tallyport-check"_s, {m_log}).output,
+                 u"tallyport-check: %1 is sound: 3000 records\n"_s.arg(m_log));
+        QVERIFY(logfixtures::contents(m_log) == logfixtures::contents(copy));
+        QCOMPARE(logfixtures::queryInteger(m_log, LogPassword, "select count(*) from 发货数据库 where 商品名称 = '改了'"), 0);
     }
 
     // The real program, in a folder of its own: while it runs, a restore is refused; killed, it
