@@ -31,7 +31,7 @@ namespace {
 
 const QString Password = platform::ProgramSettings::DefaultDatabasePassword;
 constexpr int Records = 1000000;
-constexpr int BackupRuns = 2;
+constexpr int BackupRuns = 1;
 
 double search(app::MainWindow &window)
 {
