@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/ListExchange.h"
+#include "app/LogBackupScheduler.h"
 #include "app/LogCacheWarmer.h"
 #include "app/ShipmentEntry.h"
 #include "app/ShipmentListFill.h"
@@ -86,6 +87,8 @@ MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop des
 
 MainWindow::~MainWindow()
 {
+    if (m_backups)
+        m_backups->stop();
     m_store.closeDatabase();
 }
 
@@ -228,6 +231,11 @@ bool MainWindow::initialise()
             m_desktop.browser.open(m_settings.makerAddress);
             return false;
         }
+        // Taken only while a restore replaces the log; a folder where no lock file can be made
+        // cannot have the log replaced either.
+        if (m_logLock.acquire(databasePath, store::LogLock::Mode::Shared)
+            == store::LogLock::Result::InUse)
+            break;
         opened = m_store.openDatabase(databasePath, m_settings.databasePassword);
         break;
     }
@@ -247,7 +255,20 @@ bool MainWindow::initialise()
     // cache, so reading ahead would only add traffic there.
     if (m_settings.databaseBackend == platform::DatabaseBackend::LocalFile && m_list->rowCount() > 0)
         m_warmer->start(m_list->recordId(0), m_list->recordId(m_list->rowCount() - 1));
+    if (m_settings.databaseBackend == platform::DatabaseBackend::LocalFile)
+        startLogBackups();
     return true;
+}
+
+void MainWindow::startLogBackups()
+{
+    store::LogBackup backup(m_programDirectory + u'/' + DatabaseFileName, m_settings.databasePassword,
+                            m_settings.backupFolder,
+                            {m_settings.backupKeepDays, m_settings.backupKeepMonths});
+    m_backups = new LogBackupScheduler(std::move(backup), m_desktop.messages, this);
+    // After the start-up read, and never while a search fills the list.
+    m_backups->setIdleCheck([this] { return !m_fillInProgress && !m_warmer->isRunning(); });
+    m_backups->start();
 }
 
 void MainWindow::refreshShipmentList()
@@ -401,7 +422,18 @@ void MainWindow::importFile()
 {
     if (m_fillInProgress || !m_exchange)
         return;
-    const qint64 stored = m_exchange->importInto(this, m_store, {});
+    // On the encrypted log a dated copy is taken before an import stores anything; the import
+    // stops when it cannot be taken. A shared log's server keeps its own backups.
+    const BackupBeforeChange backup = [this]() -> std::optional<QString> {
+        if (!m_backups)
+            return std::nullopt;
+        const store::BackupOutcome outcome = m_backups->backUpNow();
+        if (outcome.written())
+            return std::nullopt;
+        const QString reason = LogBackupScheduler::failureText(outcome);
+        return reason.isEmpty() ? u"备份失败。"_s : reason;
+    };
+    const qint64 stored = m_exchange->importInto(this, m_store, backup);
     if (stored == 0)
         return;
     refreshShipmentList();
@@ -452,7 +484,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_warmer->stop();
+    if (m_backups)
+        m_backups->stop();
     m_store.closeDatabase();
+    m_logLock.release();
     event->accept();
 }
 

@@ -90,7 +90,7 @@ qint64 SpreadsheetExchange::importInto(QWidget *parent, store::ShipmentStore &st
 
     if (backup) {
         if (const auto failure = backup()) {
-            say(u"导入前备份数据库失败，没有导入任何资料！\n%1"_s.arg(*failure), Flags::ErrorOk);
+            say(*failure + u"\n导入前无法备份数据库，没有导入任何资料！"_s, Flags::ErrorOk);
             return 0;
         }
     }

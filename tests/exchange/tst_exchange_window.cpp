@@ -10,6 +10,7 @@
 #include "exchange/ImportDialog.h"
 #include "exchange/SpreadsheetExchange.h"
 #include "platform/ProgramSettings.h"
+#include "store/BackupFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -232,6 +233,33 @@ private slots:
             QCOMPARE((QStringList{cell(row, 0), cell(row, 1), cell(row, 2), cell(row, 3), cell(row, 4)}),
                      (QStringList{r.productName, r.buyerName, r.courier, r.trackingNumber, r.dispatchDate}));
         }
+    }
+
+    // On the encrypted log a dated copy is taken before anything is stored; without it, nothing
+    // is.
+    void anImportTakesABackupFirst()
+    {
+        startWith({parcel(u"茶杯"_s, u"SF1"_s)});
+        m_dialogs->importPath = m_dir->filePath(u"one.csv"_s);
+        QVERIFY(sheettool::writeCsv(m_dialogs->importPath, u"utf-8"_s,
+                                    {{u"商品名称"_s, u"买家姓名"_s, u"快递公司"_s, u"快递编号"_s},
+                                     {u"茶壶"_s, u"买家乙"_s, u"圆通快递"_s, u"YT2"_s}}));
+        {
+            QFile blocker(m_dir->filePath(u"backups"_s)); // a file where the folder should be
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        triggerMenu(u"导入"_s);
+        QVERIFY(lastMessage().text.startsWith(u"备份失败："_s));
+        QVERIFY(lastMessage().text.endsWith(u"\n导入前无法备份数据库，没有导入任何资料！"_s));
+        QCOMPARE(lastMessage().flags, 16);
+        QCOMPARE(rows(), 1);
+
+        QVERIFY(QFile::remove(m_dir->filePath(u"backups"_s)));
+        triggerMenu(u"导入"_s);
+        QCOMPARE(lastMessage().text, u"已导入1条资料"_s);
+        QCOMPARE(rows(), 2);
+        const auto copies = store::BackupFolder(m_dir->filePath(u"server.mdb"_s), u"backups"_s).copies();
+        QCOMPARE(copies.size(), size_t(1));
     }
 
     void badFilesAndCancelsStoreNothing()
