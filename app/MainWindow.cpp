@@ -413,6 +413,9 @@ void MainWindow::exportList()
 {
     if (m_fillInProgress || !m_exchange)
         return;
+    // A list that lists its rows as they are needed lists them all first.
+    while (m_list->canFetchMore({}))
+        m_list->fetchMore({});
     printsettings::ItemViewReportList shown;
     shown.setView(超级列表框, [this] { return m_fillInProgress; });
     m_exchange->exportList(this, shown);

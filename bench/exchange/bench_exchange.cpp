@@ -102,6 +102,8 @@ ExportFigures measureExport(int records)
         std::abort();
     app::ShipmentListModel model(store);
     model.showRecords(*store.listIds());
+    while (model.canFetchMore({}))
+        model.fetchMore({});
     QTableView view;
     view.setModel(&model);
     view.setColumnHidden(app::ShipmentListModel::RecordId, true);
