@@ -1,11 +1,14 @@
 #include "app/MainWindow.h"
 
 #include "app/IdleFetcher.h"
+#include "app/ListExchange.h"
+#include "app/LogBackupScheduler.h"
 #include "app/ShipmentEntry.h"
 #include "app/ShipmentListFill.h"
 #include "app/ShipmentListModel.h"
 #include "app/ShipmentTexts.h"
 #include "platform/FixedForm.h"
+#include "printing/settings/ItemViewReportList.h"
 #include "printing/settings/PrintModule.h"
 #include "store/PostgreSqlDriver.h"
 #include "store/SqlCipherDriver.h"
@@ -84,6 +87,8 @@ MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop des
 
 MainWindow::~MainWindow()
 {
+    if (m_backups)
+        m_backups->stop();
     m_store.closeDatabase();
 }
 
@@ -198,6 +203,12 @@ void MainWindow::buildMenus()
     打印 = functions->addAction(u"打印"_s, this, &MainWindow::printList);
     打印->setObjectName(u"打印"_s);
     打印->setEnabled(m_printModule != nullptr);
+    导出 = functions->addAction(u"导出…"_s, this, &MainWindow::exportList);
+    导出->setObjectName(u"导出"_s);
+    导出->setEnabled(false);
+    导入 = functions->addAction(u"导入…"_s, this, &MainWindow::importFile);
+    导入->setObjectName(u"导入"_s);
+    导入->setEnabled(false);
     functions->addSeparator();
     QAction *about = functions->addAction(u"关于"_s, this, &MainWindow::showAbout);
     about->setObjectName(u"关于"_s);
@@ -221,6 +232,11 @@ bool MainWindow::initialise()
             m_desktop.browser.open(m_settings.makerAddress);
             return false;
         }
+        // Taken only while a restore replaces the log; a folder where no lock file can be made
+        // cannot have the log replaced either.
+        if (m_logLock.acquire(databasePath, store::LogLock::Mode::Shared)
+            == store::LogLock::Result::InUse)
+            break;
         opened = m_store.openDatabase(databasePath, m_settings.databasePassword);
         break;
     }
@@ -236,7 +252,20 @@ bool MainWindow::initialise()
     }
     编辑框5->setText(dispatchDateText(QDate::currentDate()));
     refreshShipmentList();
+    if (m_settings.databaseBackend == platform::DatabaseBackend::LocalFile)
+        startLogBackups();
     return true;
+}
+
+void MainWindow::startLogBackups()
+{
+    store::LogBackup backup(m_programDirectory + u'/' + DatabaseFileName, m_settings.databasePassword,
+                            m_settings.backupFolder,
+                            {m_settings.backupKeepDays, m_settings.backupKeepMonths});
+    m_backups = new LogBackupScheduler(std::move(backup), m_desktop.messages, this);
+    // After the log has been listed, and never while a search fills the list.
+    m_backups->setIdleCheck([this] { return !m_fillInProgress && !m_idleFetcher->isRunning(); });
+    m_backups->start();
 }
 
 // The first screen of the log is shown at once; the rest of its ids are read while the program
@@ -382,6 +411,48 @@ void MainWindow::printList()
                                      [this] { return m_fillInProgress; });
 }
 
+void MainWindow::setListExchange(ListExchange *exchange)
+{
+    m_exchange = exchange;
+    导出->setEnabled(exchange != nullptr);
+    导入->setEnabled(exchange != nullptr);
+}
+
+// The list is exported as it is shown, read as the print module reads it.
+void MainWindow::exportList()
+{
+    if (m_fillInProgress || !m_exchange)
+        return;
+    // A list that lists its rows as they are needed lists them all first.
+    while (m_list->canFetchMore({}))
+        m_list->fetchMore({});
+    printsettings::ItemViewReportList shown;
+    shown.setView(超级列表框, [this] { return m_fillInProgress; });
+    m_exchange->exportList(this, shown);
+}
+
+void MainWindow::importFile()
+{
+    if (m_fillInProgress || !m_exchange)
+        return;
+    // On the encrypted log a dated copy is taken before an import stores anything; the import
+    // stops when it cannot be taken. A shared log's server keeps its own backups.
+    const BackupBeforeChange backup = [this]() -> std::optional<QString> {
+        if (!m_backups)
+            return std::nullopt;
+        const store::BackupOutcome outcome = m_backups->backUpNow();
+        if (outcome.written())
+            return std::nullopt;
+        const QString reason = LogBackupScheduler::failureText(outcome);
+        return reason.isEmpty() ? u"备份失败。"_s : reason;
+    };
+    const qint64 stored = m_exchange->importInto(this, m_store, backup);
+    if (stored == 0)
+        return;
+    refreshShipmentList();
+    m_exchange->reportImported(stored);
+}
+
 void MainWindow::showAbout()
 {
     say(u"本程序由Quillbarn博客开发。\n\n"
@@ -426,7 +497,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_idleFetcher->stop();
+    if (m_backups)
+        m_backups->stop();
     m_store.closeDatabase();
+    m_logLock.release();
     event->accept();
 }
 

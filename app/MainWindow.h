@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/ProgramSettings.h"
+#include "store/LogLock.h"
 #include "store/ShipmentStore.h"
 
 #include <QMainWindow>
@@ -25,6 +26,8 @@ namespace tallyport::app {
 
 class EventPump;
 class IdleFetcher;
+class ListExchange;
+class LogBackupScheduler;
 class ShipmentListModel;
 
 // The program's one main window: the entry form, the search row, the shipment list and the
@@ -55,6 +58,10 @@ public:
     // program must end at once (the user has been told why).
     bool initialise();
     bool isDatabaseOpen() const { return m_store.isOpen(); }
+    // The dated copies of the encrypted log: taken daily while the program is idle, and on
+    // demand before an operation that changes many records. None on a shared log, whose server
+    // has its own tools.
+    LogBackupScheduler *logBackups() const { return m_backups; }
 
     void refreshShipmentList();
     void storeEntry();
@@ -62,7 +69,12 @@ public:
     void deleteSelectedRecord();
     void copySelectedRecord();
     void printList();
+    void exportList();
+    void importFile();
     void showAbout();
+
+    // Without it, "导出…" and "导入…" stay disabled.
+    void setListExchange(ListExchange *exchange);
 
     // How window events run while a search fills the list; tests choose when.
     void setSearchEventPump(std::unique_ptr<EventPump> pump);
@@ -78,6 +90,7 @@ private:
     int selectedRow() const;
     void reportUnreadableRows();
     void showRecordCount();
+    void startLogBackups();
     platform::MessageAnswer say(const QString &text, const QString &caption, int flags);
 
     platform::ProgramSettings m_settings;
@@ -85,8 +98,13 @@ private:
     QString m_programDirectory;
     store::ShipmentStore m_store;
     printsettings::PrintModule *m_printModule = nullptr;
+    ListExchange *m_exchange = nullptr;
     ShipmentListModel *m_list = nullptr;
     IdleFetcher *m_idleFetcher = nullptr;
+    LogBackupScheduler *m_backups = nullptr;
+    // Held while the encrypted log is open, so that a restore does not replace it under the
+    // program.
+    store::LogLock m_logLock;
     std::unique_ptr<EventPump> m_searchPump;
     // A search lets window events run while it fills the list; commands that arrive then are
     // refused and a close waits until the fill is done, so two results never mix and the
@@ -110,6 +128,8 @@ private:
     QLabel *超级链接框 = nullptr;
     QLineEdit *编辑框6 = nullptr;
     QAction *打印 = nullptr;
+    QAction *导出 = nullptr;
+    QAction *导入 = nullptr;
     QMenu *右键 = nullptr;
 };
 

@@ -1,4 +1,6 @@
 #include "app/MainWindow.h"
+#include "exchange/ExchangeDialogs.h"
+#include "exchange/SpreadsheetExchange.h"
 #include "platform/ChineseUi.h"
 #include "platform/ChooserDialogs.h"
 #include "platform/SettingsKey.h"
@@ -35,7 +37,11 @@ int main(int argc, char *argv[])
                                              printSettings, formula::programCustomColumns(),
                                              previewEngine.runner() });
 
+    exchange::DesktopExchangeDialogs exchangeDialogs;
+    exchange::SpreadsheetExchange spreadsheets(desktop.desktop().messages, exchangeDialogs);
+
     app::MainWindow window(settings, desktop.desktop(), programDirectory, &printModule);
+    window.setListExchange(&spreadsheets);
     if (!window.initialise())
         return 0;
     window.show();
