@@ -26,6 +26,7 @@
 #include "RawLogs.h"
 
 #include "app/IdleFetcher.h"
+#include "app/LogBackupScheduler.h"
 #include "app/ShipmentListModel.h"
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
@@ -154,6 +155,14 @@ void fillEntry(app::MainWindow &window, const QString &tracking)
     window.findChild<QLineEdit *>(u"编辑框4"_s)->setText(tracking);
 }
 
+// The daily backup of the encrypted log has a benchmark of its own; here it would take the
+// machine's other core in the middle of the measurements.
+void withoutDailyBackup(app::MainWindow &window)
+{
+    if (app::LogBackupScheduler *backups = window.logBackups())
+        backups->stop();
+}
+
 // The program as main() starts it, in this process, on the log, with a desktop that answers
 // nothing.
 struct StartedProgram
@@ -172,6 +181,7 @@ struct StartedProgram
     {
         if (!window.initialise())
             return false;
+        withoutDailyBackup(window);
         window.show();
         return QTest::qWaitForWindowExposed(&window);
     }
@@ -334,6 +344,7 @@ std::map<std::string, double> measureUse(const MeasuredLog &log, const Report &r
     app::MainWindow window(log.settings, desktop, log.programDirectory);
     if (!window.initialise())
         return {};
+    withoutDailyBackup(window);
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     const double residentAtStart = residentMegabytes();
