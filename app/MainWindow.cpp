@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
+#include "app/IdleFetcher.h"
 #include "app/ListExchange.h"
 #include "app/LogBackupScheduler.h"
-#include "app/LogCacheWarmer.h"
 #include "app/ShipmentEntry.h"
 #include "app/ShipmentListFill.h"
 #include "app/ShipmentListModel.h"
@@ -131,8 +131,8 @@ void MainWindow::buildForm()
 
     超级列表框 = platform::placeControl<QTableView>(分组框2, u"超级列表框"_s, {8, 40, 568, 256});
     m_list = new ShipmentListModel(m_store, this);
-    m_warmer = new LogCacheWarmer(m_store, this);
-    m_warmer->setBusyCheck([this] { return m_fillInProgress; });
+    m_idleFetcher = new IdleFetcher(*m_list, this);
+    m_idleFetcher->setBusyCheck([this] { return m_fillInProgress; });
     超级列表框->setModel(m_list);
     // A report-style list: titled columns, whole rows, no grid or row numbers, and Tab leaves
     // it. A table view lays out a million rows in no time; a tree view lays out every row.
@@ -193,6 +193,7 @@ void MainWindow::buildForm()
             [this] { m_desktop.browser.open(m_settings.makerAddress); });
     connect(超级列表框, &QWidget::customContextMenuRequested, this, &MainWindow::showListMenu);
     connect(m_list, &ShipmentListModel::rowsUnreadable, this, &MainWindow::reportUnreadableRows);
+    connect(m_list, &ShipmentListModel::wholeLogListed, this, &MainWindow::showRecordCount);
 }
 
 void MainWindow::buildMenus()
@@ -251,10 +252,6 @@ bool MainWindow::initialise()
     }
     编辑框5->setText(dispatchDateText(QDate::currentDate()));
     refreshShipmentList();
-    // The encrypted file decrypts each page the first time it is read; a server keeps its own
-    // cache, so reading ahead would only add traffic there.
-    if (m_settings.databaseBackend == platform::DatabaseBackend::LocalFile && m_list->rowCount() > 0)
-        m_warmer->start(m_list->recordId(0), m_list->recordId(m_list->rowCount() - 1));
     if (m_settings.databaseBackend == platform::DatabaseBackend::LocalFile)
         startLogBackups();
     return true;
@@ -266,18 +263,29 @@ void MainWindow::startLogBackups()
                             m_settings.backupFolder,
                             {m_settings.backupKeepDays, m_settings.backupKeepMonths});
     m_backups = new LogBackupScheduler(std::move(backup), m_desktop.messages, this);
-    // After the start-up read, and never while a search fills the list.
-    m_backups->setIdleCheck([this] { return !m_fillInProgress && !m_warmer->isRunning(); });
+    // After the log has been listed, and never while a search fills the list.
+    m_backups->setIdleCheck([this] { return !m_fillInProgress && !m_idleFetcher->isRunning(); });
     m_backups->start();
 }
 
+// The first screen of the log is shown at once; the rest of its ids are read while the program
+// is idle, and the count follows once they all are. Until then the label keeps what it said.
 void MainWindow::refreshShipmentList()
 {
-    auto ids = m_store.listIds();
-    m_list->showRecords(ids ? std::move(*ids) : std::vector<qint64>());
-    标签->setText(u"已记录：%1位"_s.arg(m_list->rowCount()));
-    if (!ids)
+    if (!m_list->showWholeLog()) {
+        标签->setText(u"已记录：0位"_s);
         reportUnreadableRows();
+        return;
+    }
+    // An open print settings dialog may read the list at any moment, and must find every row.
+    if (m_printModule && m_printModule->dialog())
+        m_list->fetchAll();
+    m_idleFetcher->start();
+}
+
+void MainWindow::showRecordCount()
+{
+    标签->setText(u"已记录：%1位"_s.arg(m_list->rowCount()));
 }
 
 void MainWindow::storeEntry()
@@ -333,6 +341,7 @@ void MainWindow::runSearch()
     if (!field)
         return;
     bool failed = false;
+    m_idleFetcher->stop(); // the result replaces the whole log
     {
         const QScopedValueRollback busy(m_fillInProgress, true);
         const auto cursor = m_store.searchField(*field, keyword);
@@ -340,9 +349,6 @@ void MainWindow::runSearch()
         failed = cursor->hasFailed();
         cursor->close();
     }
-    // A search reads every record: there is nothing left to warm.
-    if (!failed)
-        m_warmer->stop();
     if (m_closeRequested) {
         close();
         return;
@@ -397,6 +403,10 @@ void MainWindow::printList()
 {
     if (m_fillInProgress || !m_printModule)
         return;
+    // The print reads every row of the list, the ones not yet listed included. While the
+    // settings dialog is open, every refresh lists the whole log at once too, so only a search
+    // filling the list can leave it short of rows.
+    m_list->fetchAll();
     m_printModule->openPrintSettings(超级列表框, {}, {}, {}, {},
                                      [this] { return m_fillInProgress; });
 }
@@ -486,7 +496,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_warmer->stop();
+    m_idleFetcher->stop();
     if (m_backups)
         m_backups->stop();
     m_store.closeDatabase();

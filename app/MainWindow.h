@@ -25,9 +25,9 @@ class PrintModule;
 namespace tallyport::app {
 
 class EventPump;
+class IdleFetcher;
 class ListExchange;
 class LogBackupScheduler;
-class LogCacheWarmer;
 class ShipmentListModel;
 
 // The program's one main window: the entry form, the search row, the shipment list and the
@@ -89,6 +89,7 @@ private:
     void showListMenu(const QPoint &position);
     int selectedRow() const;
     void reportUnreadableRows();
+    void showRecordCount();
     void startLogBackups();
     platform::MessageAnswer say(const QString &text, const QString &caption, int flags);
 
@@ -99,7 +100,7 @@ private:
     printsettings::PrintModule *m_printModule = nullptr;
     ListExchange *m_exchange = nullptr;
     ShipmentListModel *m_list = nullptr;
-    LogCacheWarmer *m_warmer = nullptr;
+    IdleFetcher *m_idleFetcher = nullptr;
     LogBackupScheduler *m_backups = nullptr;
     // Held while the encrypted log is open, so that a restore does not replace it under the
     // program.

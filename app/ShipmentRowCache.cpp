@@ -27,6 +27,17 @@ void ShipmentRowCache::forgetFrom(int row)
     std::erase_if(m_chunks, [&](const Chunk &c) { return c.index >= firstChanged; });
 }
 
+void ShipmentRowCache::keepFirstChunk(std::vector<store::ShipmentRecord> records)
+{
+    forgetFrom(0);
+    Chunk first{0, ++m_clock, {}};
+    first.records.reserve(records.size());
+    for (store::ShipmentRecord &record : records)
+        first.records.emplace_back(std::move(record));
+    m_chunks.push_back(std::move(first));
+    m_lastUsed = 0;
+}
+
 bool ShipmentRowCache::takeReadFailure()
 {
     return std::exchange(m_readFailed, false);
@@ -63,9 +74,10 @@ ShipmentRowCache::Chunk ShipmentRowCache::load(std::span<const qint64> ids, int 
     // no damage.
     if (!m_store.isOpen() || readInto(loaded, chunkIds, chunkIds))
         return loaded;
-    // A damaged page stops the read at the first record on it, a lost server connection at
-    // once. Read the records it kept from view one by one: only the records on the damaged page
-    // stay unread, and a server that is back is reached again by the first of these reads.
+    // A damaged page stops the read at the first record on it. Read the records it kept from
+    // view one by one: only the records on the damaged page stay unread. (A server that cannot
+    // be reached fails these reads at once: they come in a burst, which makes no attempt of its
+    // own to connect.)
     for (size_t i = 0; i < chunkIds.size(); ++i) {
         if (!loaded.records[i] && !readInto(loaded, chunkIds, chunkIds.subspan(i, 1)))
             m_readFailed = true;

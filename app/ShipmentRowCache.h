@@ -28,6 +28,8 @@ public:
     const store::ShipmentRecord *record(std::span<const qint64> ids, int row);
     // Forgets the rows from `row` on, whose ids have changed.
     void forgetFrom(int row);
+    // Keeps records read elsewhere as the rows of the first chunk, in row order.
+    void keepFirstChunk(std::vector<store::ShipmentRecord> records);
     // True once after a read from the store has failed.
     bool takeReadFailure();
 

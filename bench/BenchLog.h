@@ -11,8 +11,8 @@
 #include <string>
 
 // A log as a seller's years of parcels leave it: tracking numbers of four couriers in no
-// particular order, dates over six years. Written in one transaction so that a million
-// records take seconds, not hours.
+// particular order (each stored once, up to a million records), dates over six years. Written
+// in one transaction so that a million records take seconds, not hours.
 inline bool writeBenchLog(const QString &path, const QString &password, int records)
 {
     if (!tallyport::store::createShipmentDatabase(path, password))
@@ -34,7 +34,8 @@ inline bool writeBenchLog(const QString &path, const QString &password, int reco
         const std::string texts[] = {
             products[random.bounded(8)] + std::to_string(random.bounded(50)),
             "买家" + std::to_string(random.bounded(20000)), couriers[courier],
-            prefixes[courier] + std::to_string(100000000000LL + qint64(random.bounded(900000000)) * 1000 + i % 1000),
+            // Unique, as the shared log insists: the record's number is in the last six digits.
+            prefixes[courier] + std::to_string(100000000000LL + qint64(random.bounded(90000)) * 1000000 + i),
             std::to_string(2010 + random.bounded(6)) + "年" + std::to_string(1 + random.bounded(12)) + "月"
                 + std::to_string(1 + random.bounded(28)) + "日"};
         for (int c = 0; c < 5; ++c)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets everything up, then runs every test: the fuzz targets for a bounded time, then the suite.
 # The tests of the shared log each start a throwaway PostgreSQL server of their own
-# (scripts/with-postgresql.sh), so the server's packages are installed here; the program itself
-# needs only the client library.
+# (scripts/with-postgresql.sh, and scripts/with-tls-postgresql.sh with a throwaway certificate
+# authority made by openssl), so the server's packages and openssl are installed here; the
+# program itself needs only the client library. Each server is removed when its test ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/install-packages.sh postgresql postgresql-common
+bash scripts/install-packages.sh postgresql postgresql-common openssl
 # The spreadsheet tests read exports back, and make their fixtures, with an independent library.
 bash scripts/install-packages.sh python3-openpyxl
 if [ -f fuzz/CMakeLists.txt ]; then

@@ -54,6 +54,10 @@ public:
     virtual std::unique_ptr<RecordCursor> query(const QString &sql, const QVariantList &values) = 0;
     // How this database spells what differs between databases.
     virtual const SqlDialect &dialect() const = 0;
+    // True when the last statement failed because the connection to the database was lost
+    // after the statement had been sent: the database may have carried it out or not, and only
+    // a look at the data tells which. Never so for a database in a file beside the program.
+    virtual bool lastStatementMayHaveRun() const { return false; }
 };
 
 } // namespace tallyport::store

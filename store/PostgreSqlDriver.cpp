@@ -6,7 +6,10 @@
 
 #include <QByteArray>
 
+#include <poll.h>
+
 #include <charconv>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -158,6 +161,18 @@ private:
 
 } // namespace
 
+qint64 PostgreSqlDriver::steadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+PostgreSqlDriver::PostgreSqlDriver(Clock clock)
+    : m_clock(std::move(clock))
+{
+}
+
 PostgreSqlDriver::~PostgreSqlDriver()
 {
     close();
@@ -202,7 +217,11 @@ bool PostgreSqlDriver::open(const QString &location, const QString &password)
     }
     PQsetNoticeProcessor(opened, ignoreNotice, nullptr);
     m_connection = opened;
-    m_reconnectPause = QDeadlineTimer();
+    m_lastStatementEnd = m_clock();
+    m_lastStatementFailed = false;
+    m_inTransaction = false;
+    m_attemptFailed = false;
+    m_mayHaveRun = false;
     return true;
 }
 
@@ -214,37 +233,86 @@ void PostgreSqlDriver::close()
     }
 }
 
-bool PostgreSqlDriver::ensureConnected()
+// Between statements the server has nothing to say; what it sends unasked is mostly its
+// farewell before it closes the connection (a shutdown, an administrator ending the session).
+// Looking costs no round trip.
+bool PostgreSqlDriver::looksGone() const
+{
+    if (PQstatus(m_connection) != CONNECTION_OK)
+        return true;
+    pollfd socket{PQsocket(m_connection), POLLIN, 0};
+    return poll(&socket, 1, 0) != 0;
+}
+
+bool PostgreSqlDriver::readyForStatement()
 {
     if (!m_connection)
         return false;
-    if (PQstatus(m_connection) == CONNECTION_OK)
-        return true;
-    if (!m_reconnectPause.hasExpired())
+    const qint64 now = m_clock();
+    if (m_attemptFailed && now - m_lastStatementEnd < BurstMilliseconds)
         return false;
-    PQreset(m_connection);
+    if (!m_lastStatementFailed && now - m_lastStatementEnd < IdleCheckMilliseconds && !looksGone())
+        return true;
+    // An empty statement is the cheapest round trip there is; it makes libpq notice a
+    // connection that has gone.
+    if (PQstatus(m_connection) == CONNECTION_OK)
+        Result(PQexec(m_connection, ""), &PQclear);
     if (PQstatus(m_connection) == CONNECTION_OK)
         return true;
-    m_errorMessage = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
-    m_reconnectPause.setRemainingTime(ReconnectPauseMilliseconds);
-    return false;
+    if (std::exchange(m_inTransaction, false)) {
+        m_errorMessage = u"the connection was lost inside a transaction"_s;
+        return false;
+    }
+    return connectAgain();
 }
 
-PostgreSqlDriver::Result PostgreSqlDriver::run(const QString &sql, const QVariantList &values)
+bool PostgreSqlDriver::connectAgain()
 {
-    if (!ensureConnected())
-        return Result(nullptr, &PQclear); // reads as a fatal error
+    PQreset(m_connection);
+    m_attemptFailed = PQstatus(m_connection) != CONNECTION_OK;
+    m_inTransaction = false;
+    if (m_attemptFailed)
+        m_errorMessage = QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
+    return !m_attemptFailed;
+}
+
+PostgreSqlDriver::Result PostgreSqlDriver::send(const QString &sql, const QVariantList &values)
+{
     const BoundValues bound(values);
-    Result result(PQexecParams(m_connection, numberedPlaceholders(sql).toUtf8().constData(),
+    return Result(PQexecParams(m_connection, numberedPlaceholders(sql).toUtf8().constData(),
                                bound.count(), bound.types(), bound.texts(), nullptr, nullptr, 0),
                   &PQclear);
-    m_errorMessage = QString::fromUtf8(PQresultErrorMessage(result.get())).trimmed();
+}
+
+PostgreSqlDriver::Result PostgreSqlDriver::run(const QString &sql, const QVariantList &values,
+                                               Retry retry)
+{
+    m_mayHaveRun = false;
+    Result result(nullptr, &PQclear); // reads as a fatal error
+    if (readyForStatement()) {
+        const bool inTransaction = m_inTransaction;
+        result = send(sql, values);
+        bool lost = PQstatus(m_connection) != CONNECTION_OK;
+        // A read changes nothing, so reading again is safe; outside a transaction the new
+        // connection sees what the old one would have.
+        if (lost && retry == Retry::ReadAgain && !inTransaction && connectAgain()) {
+            result = send(sql, values);
+            lost = PQstatus(m_connection) != CONNECTION_OK;
+        }
+        m_mayHaveRun = lost;
+        m_inTransaction = !lost && PQtransactionStatus(m_connection) != PQTRANS_IDLE;
+        m_errorMessage = result ? QString::fromUtf8(PQresultErrorMessage(result.get())).trimmed()
+                                : QString::fromUtf8(PQerrorMessage(m_connection)).trimmed();
+    }
+    const ExecStatusType status = PQresultStatus(result.get());
+    m_lastStatementFailed = status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK;
+    m_lastStatementEnd = m_clock();
     return result;
 }
 
 std::optional<qint64> PostgreSqlDriver::execute(const QString &sql, const QVariantList &values)
 {
-    const Result result = run(sql, values);
+    const Result result = run(sql, values, Retry::Never);
     const ExecStatusType status = PQresultStatus(result.get());
     if (status == PGRES_TUPLES_OK) // a query run for its effect, such as setval(): nothing changed
         return 0;
@@ -257,7 +325,7 @@ std::optional<qint64> PostgreSqlDriver::execute(const QString &sql, const QVaria
 std::unique_ptr<RecordCursor> PostgreSqlDriver::query(const QString &sql,
                                                       const QVariantList &values)
 {
-    Result result = run(sql, values);
+    Result result = run(sql, values, Retry::ReadAgain);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return failedCursor();
     return std::make_unique<ResultCursor>(std::move(result));

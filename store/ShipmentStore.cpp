@@ -110,6 +110,28 @@ std::optional<std::vector<qint64>> ShipmentStore::listIds()
     return ids;
 }
 
+std::optional<std::vector<qint64>> ShipmentStore::listIdsAfter(std::optional<qint64> afterId,
+                                                              size_t count)
+{
+    // In id order from a given id, both databases walk the table's own key from there: the
+    // first ids of a million-record log come as fast as those of a small one.
+    const auto cursor = afterId
+        ? m_driver->query(u"select 编号 from 发货数据库 where 编号 > ? order by 编号 limit ?"_s,
+                          {*afterId, qint64(count)})
+        : m_driver->query(u"select 编号 from 发货数据库 order by 编号 limit ?"_s, {qint64(count)});
+    std::vector<qint64> ids;
+    for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext())
+        ids.push_back(cursor->integer(ShipmentColumn::Id));
+    if (cursor->hasFailed())
+        return std::nullopt;
+    return ids;
+}
+
+std::unique_ptr<RecordCursor> ShipmentStore::readFirstShipments(size_t count)
+{
+    return m_driver->query(u"select * from 发货数据库 order by 编号 limit ?"_s, {qint64(count)});
+}
+
 std::unique_ptr<RecordCursor> ShipmentStore::readShipments(std::span<const qint64> ids)
 {
     Q_ASSERT(ids.size() <= MaxIdsPerRead);
@@ -126,18 +148,6 @@ std::unique_ptr<RecordCursor> ShipmentStore::readShipments(std::span<const qint6
     const QString sql
         = u"select * from 发货数据库 where 编号 in (%1) order by 编号"_s.arg(valueMarks(ids.size()));
     return m_driver->query(sql, values);
-}
-
-bool ShipmentStore::readAhead(qint64 firstId, qint64 lastId)
-{
-    // Counting walks every row of the range through the table itself, page by page, and hands
-    // out one number.
-    const auto cursor = m_driver->query(
-        u"select count(*) as 行数 from 发货数据库 where 编号 between ? and ?"_s, {firstId, lastId});
-    cursor->moveFirst();
-    const bool read = !cursor->atEnd() && !cursor->hasFailed();
-    cursor->close();
-    return read;
 }
 
 std::unique_ptr<RecordCursor> ShipmentStore::findByTrackingNumber(const QString &trackingNumber)
@@ -160,8 +170,25 @@ ShipmentStore::InsertResult ShipmentStore::insertShipment(const ShipmentRecord &
         {record.productName, record.buyerName, record.courier, record.trackingNumber,
          record.dispatchDate});
     if (!inserted)
-        return InsertResult::Failed;
+        return m_driver->lastStatementMayHaveRun() && isStoredExactly(record) ? InsertResult::Stored
+                                                                               : InsertResult::Failed;
     return *inserted > 0 ? InsertResult::Stored : InsertResult::TrackingNumberTaken;
+}
+
+// Whether a record with exactly these five texts is stored: after an insert whose outcome was
+// lost with the connection, that record can only be the one just sent (a tracking number is
+// stored once), and if it is not there, the insert did not happen as given.
+bool ShipmentStore::isStoredExactly(const ShipmentRecord &record)
+{
+    const auto cursor = findByTrackingNumber(record.trackingNumber);
+    bool found = false;
+    for (cursor->moveFirst(); !cursor->atEnd() && !found; cursor->moveNext()) {
+        ShipmentRecord stored = readShipment(*cursor);
+        stored.id = record.id;
+        found = stored == record;
+    }
+    cursor->close();
+    return found;
 }
 
 ShipmentStore::BulkInsertResult ShipmentStore::insertShipments(std::span<const ShipmentRecord> records)

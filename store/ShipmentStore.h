@@ -13,7 +13,11 @@
 namespace tallyport::store {
 
 // The one place that holds the connection to the shipment log and issues its statements.
-// It shows nothing and keeps no error state: every operation can simply be tried again.
+// It shows nothing and keeps no error state: every operation can simply be tried again. On a
+// shared log the connection looks after itself (PostgreSqlDriver): before a statement, one that
+// has been idle or has just failed is checked and connected again, and a read that loses it is
+// read once more over a new one. Nothing else is sent twice: when the connection is lost under
+// an insert, insertShipment looks for the record instead of storing it again.
 class ShipmentStore
 {
 public:
@@ -34,20 +38,25 @@ public:
     // The id of every stored record, ascending: the order in which the database lists them.
     // Nothing when they cannot all be read.
     std::optional<std::vector<qint64>> listIds();
+    // The ids of at most `count` stored records after `afterId` (from the first without it),
+    // ascending: the id list a slice at a time, each read costing the same whatever the size of
+    // the log. Nothing when they cannot be read.
+    std::optional<std::vector<qint64>> listIdsAfter(std::optional<qint64> afterId, size_t count);
+    // The first `count` stored records, ascending by id: the first screen of the list, ids and
+    // texts in one read.
+    std::unique_ptr<RecordCursor> readFirstShipments(size_t count);
     // The stored records with these ids (at most MaxIdsPerRead), ascending by id; an id that
     // is no longer stored has no row.
     std::unique_ptr<RecordCursor> readShipments(std::span<const qint64> ids);
-    // Reads the records with ids from firstId to lastId into the database's page cache without
-    // handing them out, so that a later scan of the log finds them there. False when they
-    // cannot be read.
-    bool readAhead(qint64 firstId, qint64 lastId);
     // Records whose tracking number equals this one, the letters A-Z matching in either case.
     std::unique_ptr<RecordCursor> findByTrackingNumber(const QString &trackingNumber);
     enum class InsertResult { Stored, TrackingNumberTaken, Failed };
     // Stores the five texts; the id is assigned by the database and ignored here. A database
     // shared by several stations refuses, in the inserting transaction, a tracking number that
     // is stored already exactly as given (TrackingNumberTaken); on the single-user log that is
-    // the program's to check before.
+    // the program's to check before. When the connection is lost after the insert was sent, the
+    // record counts as stored only if a record with exactly these five texts is found over a
+    // new connection.
     InsertResult insertShipment(const ShipmentRecord &record);
     struct BulkInsertResult
     {
@@ -67,6 +76,8 @@ public:
     bool deleteShipment(qint64 id);
 
 private:
+    bool isStoredExactly(const ShipmentRecord &record);
+
     std::unique_ptr<DatabaseDriver> m_driver;
 };
 

@@ -2,6 +2,7 @@
 
 #include "store/PostgreSqlDriver.h"
 #include "store/ShipmentStore.h"
+#include "store/SqlCipherDriver.h"
 
 #include <algorithm>
 #include <span>
@@ -31,8 +32,30 @@ std::optional<qint64> copyRecords(store::RecordCursor &source, store::DatabaseDr
     return values.isEmpty() ? 0 : target.execute(sql, values);
 }
 
+// The largest id the encrypted log has ever handed out: an AUTOINCREMENT table remembers it
+// (in sqlite_sequence) after its record has been deleted, and never hands it out again. 0 for a
+// table that keeps no such count; nothing when the count cannot be read.
+std::optional<qint64> largestIdEverGiven(const QString &path, const QString &password)
+{
+    store::SqlCipherDriver log;
+    if (!log.open(path, password))
+        return std::nullopt;
+    const auto integer = [&log](const QString &sql) -> std::optional<qint64> {
+        const auto cursor = log.query(sql, {});
+        cursor->moveFirst();
+        if (cursor->hasFailed())
+            return std::nullopt;
+        return cursor->atEnd() ? 0 : cursor->integer(u"n"_s);
+    };
+    const auto counted = integer(
+        u"select count(*) as n from sqlite_master where type = 'table' and name = 'sqlite_sequence'"_s);
+    if (!counted || *counted == 0)
+        return counted;
+    return integer(u"select seq as n from sqlite_sequence where name = '发货数据库'"_s);
+}
+
 MigrationOutcome copyInto(store::ShipmentStore &source, const std::vector<qint64> &ids,
-                          store::PostgreSqlDriver &target)
+                          qint64 nextIdAfter, store::PostgreSqlDriver &target)
 {
     const auto failed = [&target](const QString &what) {
         return MigrationOutcome{false, 0, what + u": "_s + target.errorMessage()};
@@ -54,9 +77,9 @@ MigrationOutcome copyInto(store::ShipmentStore &source, const std::vector<qint64
                               .arg(ids[first + count - 1]));
         copied += *inserted;
     }
-    if (!ids.empty()
+    if (nextIdAfter > 0
         && !target.execute(u"select setval(pg_get_serial_sequence('发货数据库', '编号'), ?)"_s,
-                           {ids.back()}))
+                           {nextIdAfter}))
         return failed(u"cannot set the server's next id"_s);
     return {true, copied, {}};
 }
@@ -71,8 +94,12 @@ MigrationOutcome migrateShipmentLog(const QString &sourcePath, const QString &so
         return {false, 0,
                 u"cannot open %1 (no such file, or not with this password)"_s.arg(sourcePath)};
     const auto ids = source.listIds();
-    if (!ids)
+    const auto largestGiven = largestIdEverGiven(sourcePath, sourcePassword);
+    if (!ids || !largestGiven)
         return {false, 0, u"cannot read the records of %1"_s.arg(sourcePath)};
+    // A fresh id for the next entry is one that no record of the log has ever had, deleted ones
+    // included.
+    const qint64 nextIdAfter = std::max(ids->empty() ? 0 : ids->back(), *largestGiven);
 
     store::PostgreSqlDriver target;
     if (!target.open(connection, serverPassword))
@@ -82,7 +109,7 @@ MigrationOutcome migrateShipmentLog(const QString &sourcePath, const QString &so
         || !target.execute(u"lock table 发货数据库 in exclusive mode"_s, {}))
         return {false, 0,
                 u"cannot lock the table 发货数据库 on the server: "_s + target.errorMessage()};
-    MigrationOutcome outcome = copyInto(source, *ids, target);
+    MigrationOutcome outcome = copyInto(source, *ids, nextIdAfter, target);
     if (outcome.copied && !target.execute(u"commit"_s, {}))
         outcome = {false, 0, u"the server did not commit the copy: "_s + target.errorMessage()};
     if (!outcome.copied)

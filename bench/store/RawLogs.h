@@ -24,11 +24,11 @@ public:
     virtual qint64 readAll(const std::string &sql, const QByteArray &bound = {}) = 0;
     // The search of one field for records containing the text, with all their columns.
     virtual qint64 search(const char *column, const QString &keyword) = 0;
-    // What an entry does: the look-up of the number, the insert, and the ids again.
+    // What an entry does: the look-up of the number, the insert, and the first screen again.
     virtual void enter(const QString &trackingNumber) = 0;
 
-    // Every id, as a refresh reads them.
-    qint64 readIds() { return readAll("select 编号 from 发货数据库"); }
+    // What the first screen of the list takes: the first records in id order.
+    qint64 readFirstScreen() { return readAll("select * from 发货数据库 order by 编号 limit 256"); }
     // The records with ids first..last, with all their columns.
     qint64 readRange(qint64 first, qint64 last)
     {
@@ -75,7 +75,7 @@ public:
         sqlite3_bind_text(statement, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
         sqlite3_step(statement);
         sqlite3_finalize(statement);
-        readIds();
+        readFirstScreen();
     }
 
     qint64 readAll(const std::string &sql, const QByteArray &bound = {}) override
@@ -145,7 +145,7 @@ public:
                 "values ('茶杯', '买家甲', 'Ems快递', $1, '2026年3月1日') "
                 "on conflict (\"快递编号\") do nothing",
                 utf8);
-        readIds();
+        readFirstScreen();
     }
 
     qint64 readAll(const std::string &sql, const QByteArray &bound = {}) override

@@ -41,14 +41,21 @@ protected:
     bool startWindowWith(const tallyport::platform::ProgramSettings &settings,
                          tallyport::printsettings::PrintModule *printModule = nullptr)
     {
-        m_window = std::make_unique<tallyport::app::MainWindow>(settings, m_desktop->desktop(),
-                                                                m_dir->path(), printModule);
-        const bool started = m_window->initialise();
-        // Watches every change of the list from here on: refreshes, searches and deletes.
+        const bool started = startUnwatchedWindowWith(settings, printModule);
+        // Watches every change of the list from here on: refreshes, searches and deletes. It
+        // fetches every row a list can fetch as it checks it, so a log is listed whole at once.
         new QAbstractItemModelTester(list()->model(),
                                      QAbstractItemModelTester::FailureReportingMode::QtTest,
                                      m_window.get());
         return started;
+    }
+    // Without the model tester: a long log is listed as the program lists it, a slice at a time.
+    bool startUnwatchedWindowWith(const tallyport::platform::ProgramSettings &settings,
+                                  tallyport::printsettings::PrintModule *printModule = nullptr)
+    {
+        m_window = std::make_unique<tallyport::app::MainWindow>(settings, m_desktop->desktop(),
+                                                                m_dir->path(), printModule);
+        return m_window->initialise();
     }
 
     // The start ended with "打开数据库失败！" alone, and left nothing open.

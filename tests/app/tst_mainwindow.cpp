@@ -6,6 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ShipmentListFill.h"
+#include "app/ShipmentListModel.h"
 #include "app/ShipmentTexts.h"
 #include "platform/ChineseUi.h"
 #include "store/ShipmentSchema.h"
@@ -109,6 +110,31 @@ private slots:
 
         emit control<QLabel>(u"超级链接框"_s)->linkActivated(QString());
         QCOMPARE(m_desktop->browser.opened.size(), size_t(1));
+    }
+
+    // A long log shows its first screen at once and its count once it is listed whole, a
+    // slice at a time while the window is idle; a search meanwhile shows its own rows alone.
+    void aLongLogIsListedWhileTheWindowIsIdle()
+    {
+        const int records = int(app::ShipmentListModel::FirstIds + 2 * app::ShipmentListModel::IdsPerSlice);
+        createLog({Tea}, records - 1);
+        platform::ProgramSettings settings;
+        settings.databasePassword = Password;
+        QVERIFY(startUnwatchedWindowWith(settings));
+        QCOMPARE(rows(), int(app::ShipmentListModel::FirstIds));
+        QCOMPARE(countLabel(), QString());
+        QTRY_COMPARE(countLabel(), u"已记录：%1位"_s.arg(records));
+        QCOMPARE(rows(), records);
+        QCOMPARE(cell(records - 1, 5), QString::number(records));
+
+        m_window->refreshShipmentList();
+        QCOMPARE(rows(), int(app::ShipmentListModel::FirstIds));
+        search(u"商品名称"_s, u"茶"_s);
+        QTest::qWait(50);
+        QCOMPARE(rows(), 1);
+        QCOMPARE(cell(0, 3), Tea.trackingNumber);
+        QCOMPARE(countLabel(), u"已记录：%1位"_s.arg(records));
+        QVERIFY(m_desktop->messages.shown.empty());
     }
 
     void entryStopsAtTheFirstEmptyField_data()
@@ -460,22 +486,52 @@ private slots:
         QVERIFY(logfixtures::contents(databasePath()) == damaged);
     }
 
-    void aListThatCannotBeReadIsReportedAndNothingIsStoredBlindly()
+    void aLookUpThatCannotBeReadStoresNothingBlindly()
     {
         createLog({Tea, Pot});
-        // The tracking-number index is where the ids are counted and duplicates looked up.
+        // The tracking-number index is where duplicates are looked up; the list does not use it.
         QVERIFY(logfixtures::damagePage(databasePath(), logfixtures::rootPage(databasePath(), Password,
                                                                                u"发货数据库_快递编号"_s)));
         QVERIFY(startWindow());
-        QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
-        QCOMPARE(lastMessage().text, app::MainWindow::ReadFailureText);
-        QCOMPARE(countLabel(), u"已记录：0位"_s);
-        QCOMPARE(rows(), 0);
+        QVERIFY(m_desktop->messages.shown.empty());
+        QCOMPARE(countLabel(), u"已记录：2位"_s);
 
-        fillEntry(Tea);
+        fillEntry(Mug);
         control<QPushButton>(u"按钮"_s)->click();
         QCOMPARE(lastMessage().text, u"发货资料录入失败"_s);
         QCOMPARE(lastMessage().flags, 16);
+        QCOMPARE(rows(), 2);
+    }
+
+    void aDamagedPageOfRecordsHidesNoOtherRecord()
+    {
+        createLog({Tea});
+        std::vector<store::ShipmentRecord> records;
+        for (int i = 1; i <= 2000; ++i)
+            records.push_back({0, u"批量%1 "_s.arg(i) + QString(100, u'长'), u"买家"_s, u"韵达快递"_s,
+                               u"YD%1"_s.arg(i), u"2012年5月6日"_s});
+        QVERIFY(logfixtures::insertRecords(databasePath(), Password, records));
+        // Written anew, the log holds its records in id order on the pages after the schema's,
+        // then the far smaller index: the page halfway along holds records far beyond the first
+        // screen.
+        sqlite3 *db = logfixtures::openRaw(databasePath(), Password);
+        QVERIFY(logfixtures::exec(db, "vacuum"));
+        sqlite3_close(db);
+        const qint64 pages = logfixtures::queryInteger(databasePath(), Password, "PRAGMA page_count");
+        QVERIFY(logfixtures::damagePage(databasePath(), int(pages / 2)));
+
+        QVERIFY(startWindow());
+        QTRY_COMPARE(countLabel(), u"已记录：2001位"_s);
+        QVERIFY(m_desktop->messages.shown.empty());
+        QVERIFY(cell(2000, 0).startsWith(u"批量2000 "_s));
+        int unreadable = 0;
+        for (int row = 0; row < rows(); ++row) {
+            QCOMPARE(cell(row, 5), QString::number(row + 1));
+            unreadable += cell(row, 0).isEmpty();
+        }
+        QVERIFY2(unreadable > 0 && unreadable < 100, qPrintable(QString::number(unreadable)));
+        QTRY_COMPARE(m_desktop->messages.shown.size(), size_t(1));
+        QCOMPARE(lastMessage().text, app::MainWindow::ReadFailureText);
     }
 
     void aboutAndExit()

@@ -5,6 +5,7 @@
 #include "ShipmentLogFile.h"
 
 #include "app/MainWindow.h"
+#include "app/ShipmentListModel.h"
 #include "platform/ChineseUi.h"
 #include "printing/formula/dialogs/FormulaDialogs.h"
 #include "printing/settings/PrintModule.h"
@@ -132,6 +133,28 @@ private slots:
         QCOMPARE(source.rowCount(), 2);
         QCOMPARE(source.cellText(1, 0), Mug.productName);
         QCOMPARE(m_module->dialog(), dialog);
+    }
+
+    // The print reads the list as it stands; a log that is still being listed is listed whole
+    // first, and again after a refresh while the settings dialog is open.
+    void printReadsEveryRecordOfALogNotYetListed()
+    {
+        const int records
+            = int(app::ShipmentListModel::FirstIds + app::ShipmentListModel::IdsPerSlice) + 500;
+        writeShipmentLog(m_dir->filePath(u"server.mdb"_s), Password, {}, records);
+        platform::ProgramSettings settings;
+        settings.databasePassword = Password;
+        QVERIFY(startUnwatchedWindowWith(settings, m_module.get()));
+        QCOMPARE(rows(), int(app::ShipmentListModel::FirstIds));
+        print();
+        const printjob::ReportList &source = m_module->printSource();
+        QCOMPARE(source.rowCount(), records);
+        QCOMPARE(source.cellText(records - 1, 5), QString::number(records));
+
+        fillEntry(Tea);
+        pressStore();
+        QCOMPARE(source.rowCount(), records + 1);
+        QCOMPARE(source.cellText(records, 3), Tea.trackingNumber);
     }
 
     void printWaitsForASearchToFillTheList()

@@ -1,8 +1,8 @@
 // The main window on a shared log: several stations on one PostgreSQL server. The window
 // behaves as on the encrypted file (tst_mainwindow has every case of that); here is what
 // sharing adds: start-up against a server, entries from other stations, two stations storing
-// one tracking number, a server that goes away and comes back, and stations in processes of
-// their own entering at the same moment.
+// one tracking number, a server that restarts, goes away and comes back, a connection cut
+// under an entry, and stations in processes of their own entering at the same moment.
 #include "FakeDesktop.h"
 #include "MainWindowFixture.h"
 #include "SampleShipments.h"
@@ -258,7 +258,48 @@ private slots:
         QVERIFY(m_desktop->messages.shown.empty());
     }
 
-    void aServerStoppedAndStartedMidSessionFailsOnlyTheCommandInHand()
+    // Overnight the server was restarted: the station's first command of the morning works.
+    void theFirstCommandAfterAServerRestartWorks_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"录入", "删除", "搜索", "复制"})
+            QTest::newRow(command) << QString::fromUtf8(command);
+    }
+    void theFirstCommandAfterAServerRestartWorks()
+    {
+        QFETCH(QString, command);
+        createLog({Tea, Pot});
+        QVERIFY(startStation());
+        QVERIFY(testserver::controlServer(u"restart"_s));
+
+        if (command == u"录入"_s) {
+            fillEntry(Mug);
+            pressStore();
+            QCOMPARE(lastMessage().text, Stored);
+            QCOMPARE(rows(), 3);
+            QCOMPARE(testserver::Admin().records().size(), size_t(3));
+        } else if (command == u"删除"_s) {
+            select(0);
+            m_desktop->messages.answers = {MessageAnswer::Yes};
+            triggerMenu(u"删除"_s);
+            QCOMPARE(rows(), 1);
+            QCOMPARE(testserver::Admin().records().size(), size_t(1));
+        } else if (command == u"搜索"_s) {
+            search(u"商品名称"_s, u"茶"_s);
+            QCOMPARE(rows(), 2);
+        } else {
+            select(1);
+            m_window->copySelectedRecord(); // the row has not been read yet
+            QCOMPARE(lastMessage().text, u"本条资料已被复制"_s);
+            QCOMPARE(m_desktop->clipboard.texts.size(), size_t(1));
+        }
+        for (const ShownMessage &message : m_desktop->messages.shown) // no error, no warning
+            QVERIFY2(message.flags == 64 || message.flags == 68, qPrintable(message.text));
+    }
+
+    // While the server is away, commands fail with their usual messages and store nothing; once
+    // it is back, the next command works.
+    void commandsWhileTheServerIsAwayFailAndTheNextOneAfterWorks()
     {
         createLog({Tea, Pot});
         QVERIFY(startStation());
@@ -275,8 +316,7 @@ private slots:
 
         QVERIFY(testserver::controlServer(u"start"_s));
         restart.dismiss();
-        // The search tried to connect again and failed; the next try waits that long.
-        QTest::qWait(store::PostgreSqlDriver::ReconnectPauseMilliseconds);
+        QTest::qWait(int(store::PostgreSqlDriver::BurstMilliseconds)); // reading the message
         pressStore();
         QCOMPARE(lastMessage().text, Stored);
         QCOMPARE(rows(), 3);
@@ -284,6 +324,58 @@ private slots:
         const auto stored = testserver::Admin().records();
         QCOMPARE(stored.size(), size_t(3));
         QCOMPARE(stored.back().trackingNumber, Mug.trackingNumber);
+    }
+
+    // The connection is cut while the server stores the entry: the station reports what the
+    // server kept, and never calls its own parcel a duplicate.
+    void anEntryCutOffAtTheServerReportsWhatTheServerKept_data()
+    {
+        QTest::addColumn<bool>("afterCommit");
+        QTest::newRow("cut after the commit") << true;
+        QTest::newRow("cut before the commit") << false;
+    }
+    void anEntryCutOffAtTheServerReportsWhatTheServerKept()
+    {
+        QFETCH(bool, afterCommit);
+        createLog({Tea});
+        QVERIFY(startStation());
+        testserver::Admin server;
+        // A commit that waits for a standby that never comes has been made on the server, but
+        // its answer waits; an insert that sleeps in a trigger has not.
+        const auto undo = qScopeGuard([&server] {
+            server.run("alter system reset synchronous_standby_names");
+            server.run("select pg_reload_conf()");
+            server.run("drop function if exists slow_insert cascade");
+        });
+        if (afterCommit) {
+            QVERIFY(server.run("alter system set synchronous_standby_names = 'nobody'"));
+            QVERIFY(server.run("select pg_reload_conf()"));
+            QTRY_COMPARE(testserver::Admin().integer(
+                             "select count(*) from pg_settings "
+                             "where name = 'synchronous_standby_names' and setting = 'nobody'"),
+                         1);
+            QTest::qWait(200); // for the checkpointer to hand the setting on
+        } else {
+            QVERIFY(server.run("create function slow_insert() returns trigger language plpgsql "
+                               "as $$ begin perform pg_sleep(10); return new; end $$;"
+                               "create trigger slow_insert after insert on 发货数据库 "
+                               "for each row execute function slow_insert()"));
+        }
+        bool cut = false;
+        std::thread cutting([&cut, afterCommit] {
+            cut = testserver::terminateStationWhenWaiting(afterCommit ? "SyncRep" : "PgSleep");
+        });
+        fillEntry(Mug);
+        pressStore();
+        cutting.join();
+        QVERIFY(cut);
+
+        QCOMPARE(m_desktop->messages.shown.size(), size_t(1));
+        QCOMPARE(lastMessage().text, afterCommit ? Stored : u"发货资料录入失败"_s);
+        QCOMPARE(server.integer("select count(*) from 发货数据库 where 快递编号 = $1",
+                                {Mug.trackingNumber.toUtf8()}),
+                 afterCommit ? 1 : 0);
+        QCOMPARE(rows(), afterCommit ? 2 : 1);
     }
 
     // Eight stations enter the same fifty numbers in the same order, on a server that takes its

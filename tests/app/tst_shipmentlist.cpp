@@ -103,6 +103,74 @@ private slots:
         QCOMPARE(m_list->recordId(41), 42);
     }
 
+    void theWholeLogIsListedASliceAtATime()
+    {
+        QSignalSpy listed(m_list.get(), &ShipmentListModel::wholeLogListed);
+        QVERIFY(m_list->showWholeLog());
+        QCOMPARE(m_list->rowCount(), int(ShipmentListModel::FirstIds));
+        QCOMPARE(rowText(255), expectedText(256));
+        std::vector<int> counts;
+        while (m_list->canFetchMore({})) {
+            QCOMPARE(listed.size(), 0);
+            m_list->fetchMore({});
+            counts.push_back(m_list->rowCount());
+        }
+        const int firstSlice = int(ShipmentListModel::FirstIds + ShipmentListModel::IdsPerSlice);
+        QCOMPARE(counts, (std::vector<int>{firstSlice, firstSlice + int(ShipmentListModel::IdsPerSlice),
+                                           Records}));
+        QCOMPARE(listed.size(), 1);
+        for (int row = 0; row < Records; row += 97)
+            QCOMPARE(m_list->recordId(row), row + 1);
+        QCOMPARE(rowText(Records - 1), expectedText(Records));
+    }
+
+    // Another program changes the log while it is being listed: a record it deletes shows as
+    // it was read with the first screen, shows empty once listed but not yet read, and is left
+    // out when not yet listed; its new record is listed at the end.
+    void rowsFollowAnotherProgramsChangesWhileTheLogIsListed()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"server.mdb"_s);
+        const int listedFirst = int(ShipmentListModel::FirstIds + ShipmentListModel::IdsPerSlice);
+        const int records = listedFirst + 100;
+        std::vector<store::ShipmentRecord> written;
+        for (qint64 id = 1; id <= records; ++id)
+            written.push_back(recordNumber(id));
+        QVERIFY(store::createShipmentDatabase(path, Password));
+        QVERIFY(logfixtures::insertRecords(path, Password, written));
+        store::ShipmentStore log;
+        QVERIFY(log.openDatabase(path, Password));
+        ShipmentListModel list(log);
+        QSignalSpy unreadable(&list, &ShipmentListModel::rowsUnreadable);
+        QVERIFY(list.showWholeLog());
+        list.fetchMore({});
+        QCOMPARE(list.rowCount(), listedFirst);
+
+        store::ShipmentStore other;
+        QVERIFY(other.openDatabase(path, Password));
+        for (qint64 id : {10, 5000, listedFirst + 50})
+            QVERIFY(other.deleteShipment(id));
+        QCOMPARE(other.insertShipment(recordNumber(records + 1)), store::ShipmentStore::InsertResult::Stored);
+        list.fetchAll();
+
+        std::vector<qint64> expected;
+        for (qint64 id = 1; id <= records + 1; ++id) {
+            if (id != listedFirst + 50)
+                expected.push_back(id);
+        }
+        QCOMPARE(list.rowCount(), int(expected.size()));
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const qint64 id = expected[size_t(row)];
+            const auto shown = list.record(row);
+            if (list.recordId(row) != id || (id == 5000) != !shown
+                || (shown && shown->productName != recordNumber(id).productName))
+                QFAIL(qPrintable(u"row %1 holds record %2"_s.arg(row).arg(list.recordId(row))));
+        }
+        QCOMPARE(list.index(4999, 0).data().toString(), QString());
+        QCoreApplication::processEvents();
+        QCOMPARE(unreadable.size(), 0);
+    }
+
     void rowsFollowTheGivenIdsWhateverTheirOrder()
     {
         // As a search result or a list with deleted records: gaps, and ids not ascending.

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include <memory>
 #include <vector>
@@ -29,11 +30,13 @@ inline bool available()
 }
 
 // A libpq connection string for `user` on a database of the test server. The throwaway server
-// has no certificate, so the connection is asked to be a plain one.
+// of scripts/with-postgresql.sh has no certificate, so the connection is asked to be a plain
+// one; that of scripts/with-tls-postgresql.sh says how to verify its certificate.
 inline QString connectionString(const QString &user, const QString &database = LogDatabase)
 {
-    return qEnvironmentVariable("TALLYPORT_TEST_SERVER") + QStringLiteral(" sslmode=disable user=")
-           + user + QStringLiteral(" dbname=") + database;
+    return qEnvironmentVariable("TALLYPORT_TEST_SERVER") + u' '
+           + qEnvironmentVariable("TALLYPORT_TEST_SERVER_SSL", QStringLiteral("sslmode=disable"))
+           + QStringLiteral(" user=") + user + QStringLiteral(" dbname=") + database;
 }
 
 inline QString stationConnection()
@@ -161,6 +164,34 @@ inline bool createSharedLog()
 inline bool emptySharedLog()
 {
     return Admin().run("truncate 发货数据库 restart identity");
+}
+
+// Waits (up to ten seconds) until the station's server process waits for `waitEvent` (as
+// pg_stat_activity names it: "PgSleep" in pg_sleep(), "SyncRep" in a commit waiting for a
+// standby), then ends that process as an administrator does and waits until it has gone. False
+// when no station waited so.
+inline bool terminateStationWhenWaiting(const QByteArray &waitEvent)
+{
+    Admin server;
+    for (int tries = 0; tries < 1000; ++tries) {
+        const qint64 pid = server.integer("select pid from pg_stat_activity "
+                                          "where usename = 'station' and wait_event = $1",
+                                          {waitEvent});
+        if (pid > 0)
+            return server.run("select pg_terminate_backend($1, 5000)", {QByteArray::number(pid)});
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+// The port of the test server.
+inline quint16 port()
+{
+    for (const QString &setting : qEnvironmentVariable("TALLYPORT_TEST_SERVER").split(u' ')) {
+        if (setting.startsWith(QStringLiteral("port=")))
+            return quint16(setting.mid(5).toUInt());
+    }
+    return 5432;
 }
 
 // Stops or starts the whole server, as an administrator would.

@@ -1,12 +1,15 @@
 // What only the shared log on a PostgreSQL server does: statements numbered for the server,
-// duplicates decided inside the inserting transaction, a dropped connection found again, the
-// login password from the settings or from libpq's password file, and the stations' rights.
+// duplicates decided inside the inserting transaction, a connection that looks after itself
+// (checked before use, replaced when it has gone, a read read again, nothing else sent twice),
+// the login password from the settings or from libpq's password file, and the stations' rights.
+#include "ForgetfulRouter.h"
 #include "StoreReads.h"
 #include "TestServer.h"
 
 #include "store/PostgreSqlDriver.h"
 #include "store/ShipmentStore.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,10 +35,11 @@ std::unique_ptr<ShipmentStore> stationStore(const QString &password = testserver
                                                                           : nullptr;
 }
 
-// Ends every connection the stations hold, as a server restart or a network failure does.
+// Ends every connection the stations hold, as a server restart or a network failure does, and
+// waits until the server processes behind them have gone.
 bool dropStationConnections()
 {
-    return testserver::Admin().integer("select count(pg_terminate_backend(pid)) from "
+    return testserver::Admin().integer("select count(pg_terminate_backend(pid, 5000)) from "
                                        "pg_stat_activity where usename = 'station'")
            > 0;
 }
@@ -122,7 +126,9 @@ private slots:
                  rows);
     }
 
-    void aDroppedConnectionFailsTheStatementInHandAndTheNextConnectsAgain()
+    // Ended by the server (a restart, an administrator), the connection is found gone before
+    // the next statement, which runs at once over a new one.
+    void aDroppedConnectionIsReplacedBeforeTheNextStatement()
     {
         needServer();
         const auto store = stationStore();
@@ -130,16 +136,116 @@ private slots:
         QCOMPARE(store->insertShipment(parcel(u"SF1"_s)), InsertResult::Stored);
 
         QVERIFY(dropStationConnections());
-        QCOMPARE(store->insertShipment(parcel(u"SF2"_s)), InsertResult::Failed);
-        QCOMPARE(testserver::Admin().integer("select count(*) from 发货数据库"), 1);
         QCOMPARE(store->insertShipment(parcel(u"SF2"_s)), InsertResult::Stored);
-
         QVERIFY(dropStationConnections());
-        const auto search = store->searchField(ShipmentField::TrackingNumber, u"SF"_s);
-        search->moveFirst();
-        QVERIFY(search->hasFailed());
-        QCOMPARE(listAll(*store)->size(), size_t(2));
-        QVERIFY(store->isOpen());
+        QCOMPARE(readAll(store->searchField(ShipmentField::TrackingNumber, u"SF"_s)).size(),
+                 size_t(2));
+        QVERIFY(dropStationConnections());
+        QVERIFY(store->deleteShipment(1));
+        QCOMPARE(testserver::Admin().records().size(), size_t(1));
+    }
+
+    // A router that forgets a quiet connection says nothing to the station; only a check before
+    // the next statement finds out, and the connection is checked once it has been idle a while.
+    void aConnectionDroppedWithoutAWordIsCheckedAfterIdling_data()
+    {
+        QTest::addColumn<qint64>("idle");
+        QTest::addColumn<InsertResult>("result");
+        QTest::newRow("idle long enough to be checked")
+            << PostgreSqlDriver::IdleCheckMilliseconds << InsertResult::Stored;
+        QTest::newRow("in use a moment ago") << PostgreSqlDriver::IdleCheckMilliseconds - 1000
+                                             << InsertResult::Failed;
+    }
+    void aConnectionDroppedWithoutAWordIsCheckedAfterIdling()
+    {
+        needServer();
+        QFETCH(qint64, idle);
+        QFETCH(InsertResult, result);
+        ForgetfulRouter router(testserver::port());
+        QVERIFY(router.port() > 0);
+        qint64 now = 0;
+        ShipmentStore store(std::make_unique<PostgreSqlDriver>([&now] { return now; }));
+        QVERIFY(store.openDatabase(u"host=127.0.0.1 port=%1 sslmode=disable dbname=tallyport "
+                                   "user=station"_s.arg(router.port()),
+                                   testserver::StationPassword));
+        router.forget();
+        now += idle;
+        // Unchecked, the insert goes out on the dead connection: the server never saw it, and the
+        // store says so after looking for it over a new connection.
+        QCOMPARE(store.insertShipment(parcel(u"SF1"_s)), result);
+        QCOMPARE(testserver::Admin().records().size(), size_t(result == InsertResult::Stored));
+        QCOMPARE(store.insertShipment(parcel(u"SF2"_s)), InsertResult::Stored);
+    }
+
+    // Cut off while the server works on a statement: a read is read again over a new
+    // connection, anything else is never sent twice and says it may have run.
+    void aStatementCutOffIsReadAgainOnlyWhenItIsARead_data()
+    {
+        QTest::addColumn<bool>("isRead");
+        QTest::newRow("read") << true;
+        QTest::newRow("insert") << false;
+    }
+    void aStatementCutOffIsReadAgainOnlyWhenItIsARead()
+    {
+        needServer();
+        QFETCH(bool, isRead);
+        PostgreSqlDriver station;
+        QVERIFY(station.open(testserver::stationConnection(), testserver::StationPassword));
+        bool cut = false;
+        std::thread cutting([&cut] { cut = testserver::terminateStationWhenWaiting("PgSleep"); });
+        bool done = false;
+        if (isRead) {
+            const auto cursor = station.query(u"select 7 as n from pg_sleep(0.3)"_s, {});
+            cursor->moveFirst();
+            done = !cursor->atEnd() && cursor->integer(u"n"_s) == 7;
+        } else {
+            done = station
+                       .execute(u"insert into 发货数据库 (快递编号) select 'SF1' from pg_sleep(0.3)"_s,
+                                {})
+                       .has_value();
+        }
+        cutting.join();
+        QVERIFY(cut);
+        QCOMPARE(done, isRead);
+        QCOMPARE(station.lastStatementMayHaveRun(), !isRead);
+        QCOMPARE(testserver::Admin().integer("select count(*) from 发货数据库"), 0);
+        QVERIFY(!station.query(u"select 1"_s, {})->hasFailed());
+    }
+
+    // The transaction is gone with the connection: what the caller sends next must not quietly
+    // run on its own over a new connection.
+    void aConnectionLostInsideATransactionFailsTheNextStatement()
+    {
+        needServer();
+        PostgreSqlDriver station;
+        QVERIFY(station.open(testserver::stationConnection(), testserver::StationPassword));
+        QVERIFY(station.execute(u"begin"_s, {}));
+        QCOMPARE(station.execute(u"insert into 发货数据库 (快递编号) values ('SF1')"_s, {}), 1);
+        QVERIFY(dropStationConnections());
+        QVERIFY(!station.execute(u"insert into 发货数据库 (快递编号) values ('SF2')"_s, {}));
+        QVERIFY(!station.lastStatementMayHaveRun());
+        QCOMPARE(testserver::Admin().integer("select count(*) from 发货数据库"), 0);
+        QCOMPARE(station.execute(u"insert into 发货数据库 (快递编号) values ('SF3')"_s, {}), 1);
+        QCOMPARE(testserver::Admin().integer("select count(*) from 发货数据库"), 1);
+    }
+
+    // While the server is away, statements that come in a burst (the rows of a list) share one
+    // attempt to connect; the first statement after a pause makes a new one.
+    void aBurstOfStatementsSharesOneAttemptToConnect()
+    {
+        needServer();
+        qint64 now = 0;
+        ShipmentStore store(std::make_unique<PostgreSqlDriver>([&now] { return now; }));
+        QVERIFY(store.openDatabase(testserver::stationConnection(), testserver::StationPassword));
+        auto restart = qScopeGuard([] { testserver::controlServer(u"start"_s); });
+        QVERIFY(testserver::controlServer(u"stop"_s));
+        QVERIFY(!store.listIds());
+        QVERIFY(testserver::controlServer(u"start"_s));
+        restart.dismiss();
+        now += PostgreSqlDriver::BurstMilliseconds - 1;
+        QVERIFY(!store.listIds());
+        now += PostgreSqlDriver::BurstMilliseconds;
+        QVERIFY(store.listIds());
     }
 
     void theLoginPasswordComesFromTheSettingsOrThePasswordFile_data()

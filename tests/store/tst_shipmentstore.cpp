@@ -48,8 +48,14 @@ public:
     virtual ~TestLog() = default;
     // A new log holding `records` generated records.
     virtual bool create(int records) = 0;
-    // A store on the log, opened as the program opens it; nullptr when it does not open.
-    virtual std::unique_ptr<ShipmentStore> open() = 0;
+    // A store on the log, opened as the program opens it, through `driver` when given (one of
+    // the driver under test, wrapped); nullptr when it does not open.
+    std::unique_ptr<ShipmentStore> open(std::unique_ptr<DatabaseDriver> driver = nullptr)
+    {
+        auto store = std::make_unique<ShipmentStore>(driver ? std::move(driver) : newDriver());
+        return store->openDatabase(location(), password()) ? std::move(store) : nullptr;
+    }
+    virtual std::unique_ptr<DatabaseDriver> newDriver() const = 0;
     // As another program may change the log.
     virtual bool insertWithId(qint64 id, const QString &trackingNumber) = 0;
     virtual bool remove(qint64 id) = 0;
@@ -57,6 +63,10 @@ public:
     virtual bool refusesDuplicates() const = 0;
     // Makes every insert of this tracking number fail from now on.
     virtual bool failInsertsOf(const QString &trackingNumber) = 0;
+
+protected:
+    virtual QString location() const = 0;
+    virtual QString password() const = 0;
 };
 
 class FileLog final : public TestLog
@@ -67,10 +77,9 @@ public:
         return createShipmentDatabase(m_path, Password)
                && logfixtures::insertRecords(m_path, Password, generatedRecords(records));
     }
-    std::unique_ptr<ShipmentStore> open() override
+    std::unique_ptr<DatabaseDriver> newDriver() const override
     {
-        auto store = std::make_unique<ShipmentStore>();
-        return store->openDatabase(m_path, Password) ? std::move(store) : nullptr;
+        return std::make_unique<SqlCipherDriver>();
     }
     bool insertWithId(qint64 id, const QString &trackingNumber) override
     {
@@ -95,6 +104,10 @@ public:
                                 {});
     }
 
+protected:
+    QString location() const override { return m_path; }
+    QString password() const override { return Password; }
+
 private:
     QTemporaryDir m_dir;
     QString m_path = m_dir.filePath(u"server.mdb"_s);
@@ -108,12 +121,9 @@ public:
         return testserver::emptySharedLog()
                && testserver::Admin().insert(generatedRecords(records));
     }
-    std::unique_ptr<ShipmentStore> open() override
+    std::unique_ptr<DatabaseDriver> newDriver() const override
     {
-        auto store = std::make_unique<ShipmentStore>(std::make_unique<PostgreSqlDriver>());
-        return store->openDatabase(testserver::stationConnection(), testserver::StationPassword)
-                   ? std::move(store)
-                   : nullptr;
+        return std::make_unique<PostgreSqlDriver>();
     }
     bool insertWithId(qint64 id, const QString &trackingNumber) override
     {
@@ -126,6 +136,51 @@ public:
     }
     bool refusesDuplicates() const override { return true; }
     bool failInsertsOf(const QString &) override { return false; }
+
+protected:
+    QString location() const override { return testserver::stationConnection(); }
+    QString password() const override { return testserver::StationPassword; }
+};
+
+// The driver under test, except that the connection is lost under every insert: the insert
+// runs (or another station's insert of the same number does) and the answer never comes.
+class InsertLosingDriver final : public DatabaseDriver
+{
+public:
+    enum class Before { InsertRan, NothingRan, AnotherStationInserted };
+
+    InsertLosingDriver(std::unique_ptr<DatabaseDriver> driver, Before before)
+        : m_driver(std::move(driver))
+        , m_before(before)
+    {
+    }
+    bool open(const QString &location, const QString &password) override
+    {
+        return m_driver->open(location, password);
+    }
+    void close() override { m_driver->close(); }
+    bool isOpen() const override { return m_driver->isOpen(); }
+    std::optional<qint64> execute(const QString &sql, const QVariantList &values) override
+    {
+        if (!sql.startsWith(u"insert"_s))
+            return m_driver->execute(sql, values);
+        QVariantList sent = values;
+        if (m_before == Before::AnotherStationInserted)
+            sent[1] = u"另一位买家"_s;
+        if (m_before != Before::NothingRan)
+            m_driver->execute(sql, sent);
+        return std::nullopt;
+    }
+    std::unique_ptr<RecordCursor> query(const QString &sql, const QVariantList &values) override
+    {
+        return m_driver->query(sql, values);
+    }
+    const SqlDialect &dialect() const override { return m_driver->dialect(); }
+    bool lastStatementMayHaveRun() const override { return true; }
+
+private:
+    std::unique_ptr<DatabaseDriver> m_driver;
+    Before m_before;
 };
 
 } // namespace
@@ -283,6 +338,11 @@ private slots:
         QVERIFY(m_log->insertWithId(qint64(1) << 40, u"AA0"_s));
         QVERIFY(m_log->remove(2));
         QCOMPARE(*store->listIds(), (std::vector<qint64>{1, 3, 4, 5, qint64(1) << 40}));
+        // The same list a slice at a time.
+        QCOMPARE(*store->listIdsAfter(std::nullopt, 2), (std::vector<qint64>{1, 3}));
+        QCOMPARE(*store->listIdsAfter(3, 2), (std::vector<qint64>{4, 5}));
+        QCOMPARE(*store->listIdsAfter(5, 2), (std::vector<qint64>{qint64(1) << 40}));
+        QCOMPARE(*store->listIdsAfter(qint64(1) << 40, 2), std::vector<qint64>{});
         // An id no longer stored has no row; that is no failure.
         const qint64 asked[] = {3, 99, 1};
         const auto cursor = store->readShipments(asked);
@@ -291,6 +351,30 @@ private slots:
             numbers << cursor->text(ShipmentColumn::TrackingNumber);
         QCOMPARE(numbers, (QStringList{u"ZT9"_s, u"SF7"_s}));
         QVERIFY(!cursor->hasFailed());
+    }
+
+    // The answer to an insert was lost with the connection: it counts as stored only when the
+    // record is found with exactly the texts sent, and it is never sent again.
+    void anInsertWhoseAnswerWasLostIsLookedFor_data()
+    {
+        using Before = InsertLosingDriver::Before;
+        QTest::addColumn<Before>("before");
+        QTest::addColumn<InsertResult>("result");
+        QTest::newRow("the insert ran") << Before::InsertRan << InsertResult::Stored;
+        QTest::newRow("nothing ran") << Before::NothingRan << InsertResult::Failed;
+        QTest::newRow("another station stored the number")
+            << Before::AnotherStationInserted << InsertResult::Failed;
+    }
+    void anInsertWhoseAnswerWasLostIsLookedFor()
+    {
+        QFETCH(InsertLosingDriver::Before, before);
+        QFETCH(InsertResult, result);
+        QVERIFY(m_log->create(1));
+        const auto store = m_log->open(std::make_unique<InsertLosingDriver>(m_log->newDriver(), before));
+        QVERIFY(store);
+        QCOMPARE(store->insertShipment(parcel(u"急件"_s, u"SF-LOST"_s)), result);
+        const auto stored = readAll(store->findByTrackingNumber(u"SF-LOST"_s));
+        QCOMPARE(stored.size(), size_t(before != InsertLosingDriver::Before::NothingRan));
     }
 
     void aStoredRecordSurvivesAKilledProgram()
@@ -371,11 +455,10 @@ private slots:
     {
         const auto store = openNewLog(1);
         QVERIFY(store);
-        QVERIFY(store->readAhead(1, 1));
         store->closeDatabase();
         QVERIFY(!store->isOpen());
         QVERIFY(!store->listIds());
-        QVERIFY(!store->readAhead(1, 1));
+        QVERIFY(!store->listIdsAfter(std::nullopt, 1));
         const qint64 id = 1;
         const auto cursor = store->readShipments({&id, 1});
         cursor->moveFirst();

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QLabel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +163,8 @@ private slots:
             QDir(m_folder).filePath(platform::ProgramSettings::FileName));
         app::MainWindow window(settings, desktop.desktop(), m_folder);
         QVERIFY(window.initialise());
+        // Listed whole while the window is idle.
+        QTRY_COMPARE(window.findChild<QLabel *>(u"标签"_s)->text(), u"已记录：3010位"_s);
         QCOMPARE(window.findChild<QTableView *>(u"超级列表框"_s)->model()->rowCount(), 3010);
         QVERIFY(desktop.messages.shown.empty());
     }

@@ -5,6 +5,7 @@
 #include "tests/store/TestServer.h"
 #include "tests/tools/ToolRun.h"
 
+#include "platform/ProgramSettings.h"
 #include "store/BackupFolder.h"
 #include "store/LogCheck.h"
 #include "store/PostgreSqlDriver.h"
@@ -19,6 +20,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace tallyport::store;
+using tallyport::platform::ProgramSettings;
 
 namespace {
 
@@ -117,6 +119,40 @@ private slots:
                      {0, u"新"_s, u"买家"_s, u"快递"_s, u"NEW1"_s, u"2026年1月1日"_s}),
                  ShipmentStore::InsertResult::Stored);
         QCOMPARE(station.listIds()->back(), (qint64(1) << 33) + 1);
+    }
+
+    // The log never hands out a deleted record's id again; nor does the server after the move.
+    void theNextIdIsOneNoRecordEverHad_data()
+    {
+        QTest::addColumn<int>("kept");
+        QTest::newRow("the last records deleted") << 3;
+        QTest::newRow("every record deleted") << 0;
+    }
+    void theNextIdIsOneNoRecordEverHad()
+    {
+        QFETCH(int, kept);
+        QVERIFY(testserver::emptySharedLog());
+        QTemporaryDir dir;
+        const QString log = dir.filePath(u"server.mdb"_s);
+        QVERIFY(createShipmentDatabase(log, ProgramSettings::DefaultDatabasePassword));
+        std::vector<ShipmentRecord> written;
+        for (int i = 1; i <= 5; ++i)
+            written.push_back({0, u"商品"_s, u"买家"_s, u"快递"_s, u"SF%1"_s.arg(i), u"2020年1月1日"_s});
+        QVERIFY(logfixtures::insertRecords(log, ProgramSettings::DefaultDatabasePassword, written));
+        SqlCipherDriver other;
+        QVERIFY(other.open(log, ProgramSettings::DefaultDatabasePassword));
+        QVERIFY(other.execute(u"delete from 发货数据库 where 编号 > ?"_s, {kept}));
+        other.close();
+
+        const ToolRun run = migrate(log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
+                                qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(testserver::Admin().records().size(), size_t(kept));
+        ShipmentStore station(std::make_unique<PostgreSqlDriver>());
+        QVERIFY(station.openDatabase(testserver::stationConnection(), testserver::StationPassword));
+        QCOMPARE(station.insertShipment({0, u"新"_s, u"买家"_s, u"快递"_s, u"NEW1"_s, u"2026年1月1日"_s}),
+                 ShipmentStore::InsertResult::Stored);
+        QCOMPARE(station.listIds()->back(), 6);
     }
 
     void refusesAndCopiesNothing_data()
