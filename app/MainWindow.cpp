@@ -23,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStyle>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -62,18 +61,17 @@ const QStringList &courierNames()
 } // namespace
 
 MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
-                       QString programDirectory, printsettings::PrintModule *printModule,
+                       QString databaseDirectory, printsettings::PrintModule *printModule,
                        QWidget *parent)
     : QMainWindow(parent)
     , m_settings(std::move(settings))
     , m_desktop(desktop)
-    , m_programDirectory(std::move(programDirectory))
+    , m_databaseDirectory(std::move(databaseDirectory))
     , m_store(driverFor(m_settings.databaseBackend))
     , m_printModule(printModule)
     , m_searchPump(std::make_unique<IntervalEventPump>())
 {
-    setWindowTitle(u"Tallyport v0.2 完全免费版"_s);
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    setWindowTitle(u"Tallyport v" TALLYPORT_VERSION " 完全免费版"_s);
     buildForm();
     buildMenus();
     // The area below the menu bar is exactly ClientHeight high, whatever the menu bar and the
@@ -214,7 +212,7 @@ bool MainWindow::initialise()
     bool opened = false;
     switch (m_settings.databaseBackend) {
     case platform::DatabaseBackend::LocalFile: {
-        const QString databasePath = m_programDirectory + u'/' + DatabaseFileName;
+        const QString databasePath = m_databaseDirectory + u'/' + DatabaseFileName;
         if (!QFileInfo::exists(databasePath)) {
             say(u"数据库不存在，请检测程序是否完整！"_s, u"严重"_s, Flags::ErrorOk);
             m_desktop.browser.open(m_settings.makerAddress);
@@ -373,7 +371,7 @@ void MainWindow::printList()
 
 void MainWindow::showAbout()
 {
-    say(u"本程序由Quillbarn博客开发。\n\n"
+    say(u"本程序由Quillbarn博客开发。\n版本 " TALLYPORT_VERSION "\n\n"
         "作者：Quillbarn\n博客：%1\n\n"
         "祝所有店主朋友新年快乐，生意兴隆！愿这个小程序让您的发货管理更轻松。"_s.arg(
             m_settings.makerAddress.toString()),

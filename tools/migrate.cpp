@@ -1,16 +1,17 @@
 // Copies a single-user shipment log into the shared log on a PostgreSQL server:
 //   tallyport-migrate <server.mdb> <connection string>
-// The log's password is read from the tallyport.ini beside it (3141590 when there is none).
+// The log's password is read from the settings of the installation it belongs to: the user's
+// own settings for the user's own log of an installed program, otherwise the tallyport.ini
+// beside it (3141590 when there is none).
 // The server's password comes from libpq's usual places (PGPASSWORD, the password file); log in
 // as the owner of the table, since only the owner may keep the records' ids. Nothing is copied
 // into a table that holds records already, and the log file is only read.
 #include "tools/ShipmentLogMigration.h"
 
+#include "platform/DataLocations.h"
 #include "platform/ProgramSettings.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cstdio>
@@ -25,8 +26,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString source = args.at(1);
-    const auto settings
-        = ProgramSettings::load(QFileInfo(source).dir().filePath(ProgramSettings::FileName));
+    const auto locations
+        = tallyport::platform::DataLocations::forProgram(QCoreApplication::applicationDirPath());
+    const auto settings = ProgramSettings::load(locations.settingsFileForLog(source));
     const auto outcome = tallyport::tools::migrateShipmentLog(source, settings.databasePassword,
                                                               args.at(2), QString());
     if (!outcome.copied) {
