@@ -23,8 +23,8 @@ fail() {
 }
 apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@"; }
 
-bash scripts/install-packages.sh lintian desktop-file-utils appstream xvfb xauth xdotool scrot \
-    sqlcipher >/dev/null
+bash scripts/install-packages.sh lintian desktop-file-utils appstream xvfb xauth xdotool \
+    xclip scrot sqlcipher >/dev/null
 
 step "build"
 bash scripts/package.sh
@@ -76,8 +76,11 @@ session() {
         variables+=("$1")
         shift
     done
+    local runtime=$work/runtime-$user
+    mkdir -p -m 700 "$runtime"
+    chown "$user" "$runtime"
     runuser -u "$user" -- env -i HOME="$(home_of "$user")" USER="$user" LOGNAME="$user" \
-        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 "${variables[@]}" \
+        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" "${variables[@]}" \
         xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
         bash "$work/user-session.sh" "$entry" "$@"
 }
@@ -100,11 +103,12 @@ check_user_files() {
     printf '%s' "$password"
 }
 
-# The tracking numbers in a user's log, read as that user with the sqlcipher shell.
-tracking_numbers() {
+# The parcels in a user's log, "product/buyer/courier/tracking" separated by spaces, read as
+# that user with the sqlcipher shell.
+parcels() {
     local user=$1 log=$2 password=$3
-    printf "PRAGMA key = '%s';\nselect 快递编号 from 发货数据库 order by 编号;\n" "$password" \
-        | runuser -u "$user" -- sqlcipher "$log" | tr '\n' ' '
+    printf "PRAGMA key = '%s';\nselect 商品名称 || '/' || 买家姓名 || '/' || 快递公司 || '/' || 快递编号 from 发货数据库 order by 编号;\n" \
+        "$password" | runuser -u "$user" -- sqlcipher "$log" | paste -s -d ' '
 }
 
 seller=tp-seller-$$
@@ -117,25 +121,24 @@ mkdir "$work/screenshot"
 chown "$seller" "$work/screenshot"
 
 step "first start of $seller, from the menu entry, with the usual folders"
-session "$seller" TALLYPORT_SCREENSHOT="$work/screenshot/main-window.png" \
-    青花瓷茶杯 李雷 顺丰快递 SF1001 \
-    紫砂壶 韩梅梅 圆通快递 YT2002 \
-    "Tea set" "Wang Fang" Ems快递 EA300003CN
+seller_parcels="青花瓷茶杯/李雷/顺丰快递/SF1001 紫砂壶/韩梅梅/圆通快递/YT2002 茶叶罐/王芳/Ems快递/EA300003CN"
+# shellcheck disable=SC2086 # one argument per field
+session "$seller" TALLYPORT_SCREENSHOT="$work/screenshot/main-window.png" ${seller_parcels//\// }
 seller_password=$(check_user_files "$seller" "$seller_home/.config/tallyport" \
     "$seller_home/.local/share/tallyport")
 seller_log=$seller_home/.local/share/tallyport/server.mdb
-found=$(tracking_numbers "$seller" "$seller_log" "$seller_password")
-[ "$found" = "SF1001 YT2002 EA300003CN " ] || fail "$seller's log holds '$found'"
+found=$(parcels "$seller" "$seller_log" "$seller_password")
+[ "$found" = "$seller_parcels" ] || fail "$seller's log holds '$found'"
 cp "$work/screenshot/main-window.png" dist/main-window.png
 
 step "first start of $packer, with XDG_CONFIG_HOME and XDG_DATA_HOME of their own"
 session "$packer" XDG_CONFIG_HOME="$packer_home/settings" XDG_DATA_HOME="$packer_home/data" \
-    茶叶 张伟 中通速递 ZT4004
+    白瓷盘 张伟 中通速递 ZT4004
 packer_password=$(check_user_files "$packer" "$packer_home/settings/tallyport" \
     "$packer_home/data/tallyport")
 packer_log=$packer_home/data/tallyport/server.mdb
-found=$(tracking_numbers "$packer" "$packer_log" "$packer_password")
-[ "$found" = "ZT4004 " ] || fail "$packer's log holds '$found'"
+found=$(parcels "$packer" "$packer_log" "$packer_password")
+[ "$found" = "白瓷盘/张伟/中通速递/ZT4004" ] || fail "$packer's log holds '$found'"
 [ "$seller_password" != "$packer_password" ] || fail "both users have the same password"
 
 step "each log is its user's alone"
@@ -147,9 +150,10 @@ for path in "$seller_log" "$seller_home/.config/tallyport/tallyport.ini"; do
 done
 
 step "second start of $seller finds the log"
-session "$seller" 白瓷盘 李雷 Ems快递 EA500005CN
-found=$(tracking_numbers "$seller" "$seller_log" "$seller_password")
-[ "$found" = "SF1001 YT2002 EA300003CN EA500005CN " ] || fail "$seller's log holds '$found'"
+session "$seller" 青花瓷茶杯 李雷 顺丰快递 SF1005
+seller_parcels+=" 青花瓷茶杯/李雷/顺丰快递/SF1005"
+found=$(parcels "$seller" "$seller_log" "$seller_password")
+[ "$found" = "$seller_parcels" ] || fail "$seller's log holds '$found'"
 
 step "removal leaves the users' logs"
 apt remove -y tallyport
@@ -158,7 +162,7 @@ for path in "$seller_log" "$seller_home/.config/tallyport/tallyport.ini" "$packe
     "$packer_home/settings/tallyport/tallyport.ini"; do
     [ -f "$path" ] || fail "$path went with the package"
 done
-found=$(tracking_numbers "$seller" "$seller_log" "$seller_password")
-[ "$found" = "SF1001 YT2002 EA300003CN EA500005CN " ] || fail "$seller's log holds '$found'"
+found=$(parcels "$seller" "$seller_log" "$seller_password")
+[ "$found" = "$seller_parcels" ] || fail "$seller's log holds '$found'"
 
 step "passed; the main window's screenshot is dist/main-window.png"

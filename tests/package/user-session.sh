@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # One user's session with the installed program, inside an X display (xvfb-run):
 #   user-session.sh <desktop entry> [product buyer courier tracking]...
-# Starts the program as the menu entry does, stores each parcel with real keys, takes a
-# screenshot of the main window when TALLYPORT_SCREENSHOT names a file, and quits through the
-# menu. Fails when the main window does not show or the program does not end by itself.
+# Starts the program as the menu entry does, stores each parcel with real keys (and the
+# clipboard for Chinese texts), takes a screenshot of the main window when TALLYPORT_SCREENSHOT
+# names a file, and quits through the menu. Fails when the main window does not show or the program does not end by itself.
 set -euo pipefail
 entry=$1
 shift
@@ -20,21 +20,39 @@ if ! window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Tallyport 
 fi
 xdotool windowfocus --sync "$window"
 
+# Puts a field's new text over its old one: typed with the keyboard, or, holding characters
+# the keyboard lacks (Chinese ones, which a seller enters through an input method or pastes),
+# pasted from the clipboard with ctrl+v. xdotool types such a character by lending it a spare
+# key, and under Xvfb some of those characters never arrive.
+retype() {
+    xdotool key ctrl+a
+    if [[ $1 == *[![:ascii:]]* ]]; then
+        printf '%s' "$1" | xclip -selection clipboard
+        xdotool key ctrl+v
+    else
+        xdotool type --delay 20 "$1"
+    fi
+}
+
 # The focus starts in the product name; the tab order runs product, buyer, date, courier,
-# tracking number, "录入". Tabbing into a field selects its text, so typing replaces it.
+# tracking number, "录入".
 while [ $# -ge 4 ]; do
-    xdotool type --delay 20 "$1"
+    retype "$1"
     xdotool key Tab
-    xdotool type --delay 20 "$2"
+    retype "$2"
     xdotool key Tab Tab
-    xdotool type --delay 20 "$3"
+    retype "$3"
     xdotool key Tab
-    xdotool type --delay 20 "$4"
+    retype "$4"
     xdotool key Tab space
-    box=$(timeout 20 xdotool search --sync --onlyvisible --name '^提示$' | head -n 1)
+    if ! box=$(timeout 20 xdotool search --sync --onlyvisible --name '^提示$' | head -n 1); then
+        echo "no message after 录入 for $4" >&2
+        exit 1
+    fi
     xdotool windowfocus --sync "$box"
     xdotool key Return
     # The focus stays on "录入"; back to the product name.
+    xdotool windowfocus --sync "$window"
     xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
     shift 4
 done
