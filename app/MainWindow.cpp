@@ -366,7 +366,8 @@ void MainWindow::printList()
 {
     if (m_fillInProgress || !m_printModule)
         return;
-    m_printModule->openPrintSettings(超级列表框, {}, {}, {}, {});
+    m_printModule->openPrintSettings(超级列表框, {}, {}, {}, {},
+                                     [this] { return m_fillInProgress; });
 }
 
 void MainWindow::showAbout()

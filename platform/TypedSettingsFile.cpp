@@ -108,6 +108,15 @@ QString valueLine(const QString &name, const QVariant &value)
     return quoted(name) + u'=' + quoted(value.toString());
 }
 
+// Whether the value of `key` is written back where it reads as `key` again. The writer puts it
+// under the section before the key's last slash, which must be one a header can name: not
+// empty (a name outside any section has no slash), and on one line.
+bool writesBackAs(const QString &key)
+{
+    const qsizetype slash = key.lastIndexOf(u'/');
+    return slash < 0 || (slash > 0 && !key.first(slash).contains(u'\n'));
+}
+
 } // namespace
 
 bool readTypedSettings(QIODevice &device, QSettings::SettingsMap &values)
@@ -128,9 +137,15 @@ bool readTypedSettings(QIODevice &device, QSettings::SettingsMap &values)
             section = line.sliced(1, line.size() - 2).toString();
             continue;
         }
-        if (const auto value = readValueLine(line))
-            values.insert(section.isEmpty() ? value->first : section + u'/' + value->first,
-                          value->second);
+        const auto value = readValueLine(line);
+        if (!value)
+            continue;
+        QString key = section.isEmpty() ? value->first : section + u'/' + value->first;
+        // A value that would be saved under another key is not read at all: a save would
+        // overwrite that key's value.
+        if (!writesBackAs(key))
+            continue;
+        values.insert(std::move(key), value->second);
     }
     return true;
 }

@@ -162,6 +162,21 @@ int measurePreview(int rows)
     return 0;
 }
 
+// A table of 1,505 rows under full grid lines with 932 columns `width` wide, most of them
+// hidden (0 wide) when `width` is 0, as a list with many hidden columns prints; the time of its
+// page plan.
+double planOfManyColumns(int width)
+{
+    GridDataSource table;
+    table.loadTable(printTableTemplate());
+    table.insertColumns(2, 930);
+    table.setColumnWidth(1, 932, width);
+    table.setColumnWidth(1, 1, 300);
+    table.appendRows(1'505 - table.rowCount());
+    table.addLines({1, 1, table.rowCount(), table.columnCount()}, 63);
+    return bestOf(2, [&] { buildPagePlan(table, table.printerDefaultPaper()); });
+}
+
 // Runs this program again to measure the preview of `rows` rows; its figures go to our output.
 void measurePreviewApart(int rows)
 {
@@ -245,6 +260,15 @@ int main(int argc, char **argv)
         });
         figure("pdf_all_pages_100000_rows", manyPdfMs, "ms");
         figure("pdf_all_pages_100000_rows_processor_time", manyPdfProcessorMs, "ms");
+    }
+    {
+        // Lines are drawn once per place however many columns of no width share it: the plan
+        // costs about the same as with every column 10 units wide.
+        const double hidden = planOfManyColumns(0);
+        const double shown = planOfManyColumns(10);
+        figure("page_plan_932_hidden_columns", hidden, "ms");
+        figure("page_plan_932_columns_10_wide", shown, "ms");
+        std::printf("hidden_columns_plan_ratio: %.2f x\n", hidden / shown);
     }
     measurePreviewApart(DataRows);
     measurePreviewApart(ManyRows);

@@ -1,10 +1,12 @@
 #include "printing/engine/FooterRows.h"
 
 #include "platform/MessageBoxes.h"
+#include "printing/engine/JobPageSetup.h"
 #include "printing/engine/PageFurniture.h"
 #include "printing/engine/PreviewTableLayout.h"
-#include "printing/engine/TableArithmetic.h"
+#include "printing/engine/table/content/PaperSizes.h"
 #include "printing/engine/table/content/TableDataSource.h"
+#include "printing/engine/table/layout/PagePlan.h"
 #include "printing/job/PreviewJob.h"
 
 #include <cstdlib>
@@ -15,20 +17,10 @@ namespace tallyport::engine {
 
 namespace {
 
-constexpr int SpareRowsPerPage = 4;
-
-// The page height of the paper and orientation the job prints on. The table keeps its own page
-// setup until the job's is applied, after the footers; its margins are the ones measured with.
-int jobPageHeight(TableDataSource &table, const printjob::PreviewJob &job)
+// Whole rows of `height` in `room`; none when there is no room or no height to count by.
+qint64 rowsIn(qint64 room, int height)
 {
-    const PageSetup kept = table.pageSetup();
-    PageSetup measured = kept;
-    measured.paperCode = job.paperIndex;
-    measured.orientation = job.orientation;
-    table.setPageSetup(measured);
-    const int height = table.pageHeight();
-    table.setPageSetup(kept);
-    return height;
+    return height > 0 && room > 0 ? room / height : 0;
 }
 
 void formatFooterRow(TableDataSource &table, int row, const QString &text, bool endsPage)
@@ -38,93 +30,76 @@ void formatFooterRow(TableDataSource &table, int row, const QString &text, bool 
     table.setCellText(row, 1, text);
     table.setAlignment(wholeRow, Alignment::TopCentre);
     table.setFontSize(wholeRow, FurnitureFontSize);
+    table.setWideBlanks(wholeRow, true);
     table.removeLines(wholeRow, LineFlags::Left | LineFlags::Right | LineFlags::Bottom);
     table.setRowEndsPage(row, endsPage);
+    table.setRowTrailsData(row, true);
+}
+
+// The heights of the table as the job will print it. Called with the final footer appended
+// and the title in place; `dataRows` data rows follow the heading rows.
+PageRoom measuredRoom(const TableDataSource &table, const printjob::PreviewJob &job,
+                      int tableWidth, int dataRows)
+{
+    const PageSetup printed = jobPageSetupFor(table, job, tableWidth);
+    PageRoom room;
+    room.body = pageBodyHeight(printed, paperForCode(printed.paperCode, table.printerDefaultPaper()),
+                               tableWidth);
+    for (int r = 1; r <= PreviewRows::Heading; ++r)
+        room.headings += table.rowHeight(r);
+    room.dataRow = table.rowHeight(PreviewRows::FirstData);
+    room.footer = table.rowHeight(table.rowCount());
+    for (int r = PreviewRows::dataRow(dataRows) + 1; r <= table.rowCount(); ++r)
+        room.trailing += table.rowHeight(r);
+    if (!job.remarks.isEmpty())
+        room.trailing += remarksHeight(room.footer);
+    return room;
 }
 
 } // namespace
 
-int pageRoomForDataRows(int pageHeight, int topMargin, int bottomMargin, int titleFontSize,
-                        int headerHeight, int fontSize)
-{
-    const qint64 tenths = 10
-                    * (qint64(pageHeight) - topMargin - bottomMargin - 3 * qint64(titleFontSize)
-                       - headerHeight)
-            - 17 * qint64(fontSize);
-    return truncatedScale(tenths, 1, 10);
-}
-
-int automaticFooterInterval(int pageRoom, int dataRowHeight)
-{
-    if (dataRowHeight <= 0)
-        return 0; // no row height to count by: no footers inside the table
-    const std::lldiv_t division = std::lldiv(pageRoom, dataRowHeight);
-    const qint64 rows = division.quot - (division.rem < 0 ? 1 : 0); // rounded down
-    return truncatedScale(rows - SpareRowsPerPage, 1, 1);
-}
-
-std::vector<int> automaticFooterRows(int rowCount, int interval)
+std::vector<int> dataRowsBeforeFooters(int dataRows, int rowsPerPage, const PageRoom &room)
 {
     std::vector<int> rows;
-    // Each page holds interval - 1 data rows: with fewer than one there is no page to close.
-    if (interval < 2)
+    const qint64 fit = rowsIn(qint64(room.body) - room.headings - room.footer, room.dataRow);
+    qint64 perPage = std::llabs(qint64(rowsPerPage));
+    if (perPage == 0 || (fit >= 1 && fit < perPage))
+        perPage = fit;
+    if (perPage < 1 || dataRows < 1)
         return rows;
-    // The positions count on the table before insertion; once one falls past the end of the
-    // growing table, every later one does too.
-    const int wanted = rowCount / interval;
-    for (qint64 i = interval; i <= rowCount && int(rows.size()) < wanted; i += interval) {
-        const qint64 position = i + 3;
-        if (position > rowCount + qint64(rows.size()))
-            break;
-        rows.push_back(int(position));
-    }
+    for (qint64 d = perPage; d < dataRows; d += perPage)
+        rows.push_back(int(d));
+
+    if (fit < 1)
+        return rows; // no page holds a data row: there is nothing better to do for the last
+    // What trails the data does not open a page of its own: the last data row goes on with it.
+    const int onLastPage = dataRows - (rows.empty() ? 0 : rows.back());
+    const qint64 lastPageHolds
+            = rowsIn(qint64(room.body) - room.headings - room.trailing, room.dataRow);
+    if (onLastPage > 1 && onLastPage > lastPageHolds)
+        rows.push_back(dataRows - 1);
     return rows;
 }
 
-std::vector<int> fixedFooterRows(int rowCount, int rowsPerPage)
-{
-    std::vector<int> rows;
-    if (rowsPerPage == 0)
-        return rows;
-    const qint64 step = std::llabs(rowsPerPage);
-    for (qint64 i = step; i <= rowCount; i += step) {
-        const qint64 position = i + qint64(rows.size()) + PreviewRows::FirstData;
-        if (position > rowCount + qint64(rows.size()))
-            break;
-        rows.push_back(int(position));
-    }
-    return rows;
-}
-
-void writeFooterRows(TableDataSource &table, const printjob::PreviewJob &job, int capacity,
-                     platform::MessageBoxes &messages)
+void writeFooterRows(TableDataSource &table, const printjob::PreviewJob &job, int dataRows,
+                     int tableWidth, int capacity, platform::MessageBoxes &messages)
 {
     const SpreadText footer = spreadParts(job.footerParts, capacity);
     if (footer.cut)
         messages.show(FooterTooLong, u"提示"_s, platform::MessageFlags::InformationOk);
 
-    const int rowCount = table.rowCount();
-    std::vector<int> rows;
-    if (job.rowsPerPage == 0) {
-        const PageSetup setup = table.pageSetup();
-        const int room
-                = pageRoomForDataRows(jobPageHeight(table, job), setup.topMargin,
-                                      setup.bottomMargin, table.fontSizeAt(PreviewRows::Title, 1),
-                                      table.rowHeight(PreviewRows::Header), job.fontSize);
-        rows = automaticFooterRows(
-                rowCount, automaticFooterInterval(room, table.rowHeight(PreviewRows::FirstData)));
-    } else {
-        rows = fixedFooterRows(rowCount, job.rowsPerPage);
-    }
-    // Ascending, so each insertion leaves the footers before it where they are.
-    for (const int row : rows)
-        table.insertRow(row);
-    for (const int row : rows)
-        formatFooterRow(table, row, footer.text, true);
-    // The final footer only follows the table: ending its page too would push the remarks
-    // below it onto a page of their own.
+    // The final footer first: its height and the rows before it are what the last page holds.
     table.appendRows(1);
     formatFooterRow(table, table.rowCount(), footer.text, false);
+
+    const PageRoom room = measuredRoom(table, job, tableWidth, dataRows);
+    int inserted = 0;
+    for (const int dataRow : dataRowsBeforeFooters(dataRows, job.rowsPerPage, room)) {
+        const int row = PreviewRows::dataRow(dataRow) + inserted + 1;
+        table.insertRow(row);
+        formatFooterRow(table, row, footer.text, true);
+        ++inserted;
+    }
 }
 
 } // namespace tallyport::engine

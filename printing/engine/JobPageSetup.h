@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/engine/table/content/TableTypes.h"
+
 #include <QString>
 
 #include <functional>
@@ -26,6 +28,14 @@ inline constexpr int UncentredLeftMargin = 180;
 // The left margin that puts a table `tableWidth` wide in the middle of the paper, the paper being
 // `printableWidth` plus the left and right margins it was measured with.
 int centredLeftMargin(int printableWidth, int measuredMargins, int tableWidth);
+
+// The page setup the job prints the table with: its paper, orientation, margins, rows per page
+// and page-number position; or, for a table wider than that paper leaves between the margins the
+// table has now, the paper and orientation shrunk to the paper's width, the rest as the table
+// has it. It does not ask whether to shrink: whoever lays out rows ahead counts on the answer
+// that lets the job go on.
+PageSetup jobPageSetupFor(const TableDataSource &table, const printjob::PreviewJob &job,
+                          int tableWidth);
 
 // Puts the job's paper, orientation, margins, rows per page and page-number position into the
 // table's page setup. A table wider than the printable width of that paper is printed shrunk to

@@ -46,6 +46,7 @@ void writeHeaderRow(TableDataSource &table, const QStringList &parts, int capaci
         messages.show(HeaderTooLong, u"提示"_s, platform::MessageFlags::InformationOk);
     table.setCellText(PreviewRows::Header, 1, header.text);
     table.setAlignment(row, Alignment::HeaderLine);
+    table.setWideBlanks(row, true);
     table.setBold(row, false);
     table.setFontSize(row, FurnitureFontSize);
 }
@@ -55,6 +56,7 @@ void writeTitleRow(TableDataSource &table, const QString &title, const QStringLi
     const CellBlock row{PreviewRows::Title, 1, 1, table.columnCount()};
     table.mergeCells(row);
     table.setCellText(PreviewRows::Title, 1, title);
+    table.setDocumentTitle(title);
     table.setFontFace(row, titleFont.value(0));
     table.setTextColour(row, truncatedInt(textToNumber(titleFont.value(1))));
     table.setFontSize(row, truncatedInt(textToNumber(titleFont.value(3))));
@@ -76,6 +78,13 @@ void writeRemarks(TableDataSource &table, const QString &remarks)
     // the table's right edge.
     table.mergeCells({last - 1, 1, 3, table.columnCount() - 1});
     table.setRowHeight(last, 1, RemarksFootHeight);
+    for (int row = last - 2; row <= last; ++row)
+        table.setRowTrailsData(row, true);
+}
+
+int remarksHeight(int defaultRowHeight)
+{
+    return 2 * defaultRowHeight + RemarksFootHeight;
 }
 
 } // namespace tallyport::engine

@@ -42,12 +42,14 @@ void writeHeaderRow(TableDataSource &table, const QStringList &parts, int capaci
                     platform::MessageBoxes &messages);
 
 // The title row: row 1 merged across the table, in the title's own face, colour, size and
-// weight, three times as high as its font. `titleFont` holds the face, the colour and the size as
+// weight, three times as high as its font; the title names the printed document too. `titleFont` holds the face, the colour and the size as
 // decimal texts, and "1" for bold.
 void writeTitleRow(TableDataSource &table, const QString &title, const QStringList &titleFont);
 
 // Three rows below everything else: a blank row, the remarks, and a row 150 high that the
 // remarks' merged block takes in, leaving the last column out.
 void writeRemarks(TableDataSource &table, const QString &remarks);
+// The height of those three rows, in a table whose new rows are `defaultRowHeight` high.
+int remarksHeight(int defaultRowHeight);
 
 } // namespace tallyport::engine

@@ -37,9 +37,10 @@ TableBuild buildPreviewTable(const printjob::PreviewJob &job, const PrintedRows 
     applyLineStyle(table, job.lineStyle);
     applyColourScheme(table, job.colourScheme, dataRows, totalsRow);
     applyBodyFormats(table, dataRows, totalsRow, job.fontSize);
-    if (!job.footerParts.isEmpty())
-        writeFooterRows(table, job, capacity, messages);
+    // The title before the footers: its height is part of what a page holds.
     writeTitleRow(table, job.title, job.titleFont);
+    if (!job.footerParts.isEmpty())
+        writeFooterRows(table, job, dataRows, width, capacity, messages);
     if (!job.remarks.isEmpty())
         writeRemarks(table, job.remarks);
 

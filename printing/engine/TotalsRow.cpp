@@ -43,6 +43,7 @@ void writeTotalRow(TableDataSource &table, int dataRows)
     const CellBlock wholeRow{row, 1, 1, table.columnCount()};
     table.setCellText(row, 1, totalRowText(dataRows));
     table.mergeCells(wholeRow);
+    table.setRowTrailsData(row, true);
     // The body formats centre it later, with the other rows of the body.
     table.setAlignment(wholeRow, Alignment::Left);
 }
@@ -57,6 +58,7 @@ void writeStatisticsRow(TableDataSource &table, int dataRows, const QStringList 
         headings.append(table.cellText(PreviewRows::ColumnTitles, c));
 
     table.setCellText(row, 1, u"统计"_s);
+    table.setRowTrailsData(row, true);
     for (int c = 2; c <= columns; ++c)
         table.setCellText(row, c, u"-----"_s);
     for (const int column : statisticColumns(headings, titles)) {

@@ -33,6 +33,10 @@ public:
     virtual ColumnAlignment columnAlignment(int column) const = 0;
     // The point size of the list's font.
     virtual double fontPointSize() const = 0;
+
+    // True while the list's owner is still adding rows to it (a search filling it): it holds
+    // only the rows that have arrived, so nothing may be printed from it yet.
+    virtual bool isBeingFilled() const { return false; }
 };
 
 } // namespace tallyport::printjob

@@ -30,11 +30,13 @@ enum Column { TitleColumn, FormulaColumn };
 
 FormulaColumnGroup::FormulaColumnGroup(formula::CustomColumnList &columns,
                                        const QListWidget &printColumns,
-                                       platform::MessageBoxes &messages, QWidget *parent)
+                                       platform::MessageBoxes &messages,
+                                       std::function<bool()> sourceBeingFilled, QWidget *parent)
     : QGroupBox(u"自定义列:"_s, parent)
     , m_columns(columns)
     , m_printColumns(printColumns)
     , m_messages(messages)
+    , m_sourceBeingFilled(std::move(sourceBeingFilled))
 {
     setObjectName(u"分组框6"_s);
     placeLabel(this, u"标签22"_s, u"保留位数:"_s, { 13, 18, 53, 14 });
@@ -79,6 +81,8 @@ bool FormulaColumnGroup::thousands() const
 
 void FormulaColumnGroup::addColumn()
 {
+    if (m_sourceBeingFilled && m_sourceBeingFilled())
+        return;
     openDialog(new formula::AddFormulaDialog(dialogContext(), m_messages, window()),
                [this](const formula::CustomColumn &column) {
                    m_columns.append(column);
@@ -88,6 +92,8 @@ void FormulaColumnGroup::addColumn()
 
 void FormulaColumnGroup::modifySelectedColumn()
 {
+    if (m_sourceBeingFilled && m_sourceBeingFilled())
+        return;
     const int row = selectedRow();
     if (row < 0)
         return; // nothing to modify: the dialog would close at once

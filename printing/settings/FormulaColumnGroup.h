@@ -26,9 +26,11 @@ class FormulaColumnGroup final : public QGroupBox
     Q_OBJECT
 public:
     // printColumns is the dialog's list of the source list's columns, read for the headings a
-    // title must differ from and for the columns a formula may pick.
+    // title must differ from and for the columns a formula may pick. While `sourceBeingFilled`
+    // says the source list is still being filled, columns are neither added nor modified.
     FormulaColumnGroup(formula::CustomColumnList &columns, const QListWidget &printColumns,
-                       platform::MessageBoxes &messages, QWidget *parent);
+                       platform::MessageBoxes &messages, std::function<bool()> sourceBeingFilled,
+                       QWidget *parent);
 
     QLineEdit *decimalsBox() const { return 新增列保留位数; }
     bool thousands() const;
@@ -54,6 +56,7 @@ private:
     formula::CustomColumnList &m_columns;
     const QListWidget &m_printColumns;
     platform::MessageBoxes &m_messages;
+    std::function<bool()> m_sourceBeingFilled;
 
     QLineEdit *新增列保留位数 = nullptr;
     QCheckBox *列千分符选择框 = nullptr;

@@ -42,9 +42,15 @@ ItemViewReportList::ItemViewReportList(QAbstractItemView *view)
     : m_view(view)
 { }
 
-void ItemViewReportList::setView(QAbstractItemView *view)
+void ItemViewReportList::setView(QAbstractItemView *view, std::function<bool()> beingFilled)
 {
     m_view = view;
+    m_beingFilled = std::move(beingFilled);
+}
+
+bool ItemViewReportList::isBeingFilled() const
+{
+    return m_view && m_beingFilled && m_beingFilled();
 }
 
 const QAbstractItemModel *ItemViewReportList::model() const

@@ -6,6 +6,8 @@
 #include <QModelIndex>
 #include <QPointer>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QHeaderView;
 
@@ -23,7 +25,9 @@ class ItemViewReportList final : public printjob::ReportList
 public:
     explicit ItemViewReportList(QAbstractItemView *view = nullptr);
 
-    void setView(QAbstractItemView *view);
+    // `beingFilled` tells whether the view's owner is still adding rows; without it the list is
+    // always whole.
+    void setView(QAbstractItemView *view, std::function<bool()> beingFilled = {});
     QAbstractItemView *view() const { return m_view; }
 
     bool isReportView() const override;
@@ -41,6 +45,7 @@ public:
     // left when neither says.
     printjob::ColumnAlignment columnAlignment(int column) const override;
     double fontPointSize() const override;
+    bool isBeingFilled() const override;
 
 private:
     const QAbstractItemModel *model() const;
@@ -48,6 +53,7 @@ private:
     QHeaderView *header() const;
 
     QPointer<QAbstractItemView> m_view;
+    std::function<bool()> m_beingFilled;
 };
 
 } // namespace tallyport::printsettings

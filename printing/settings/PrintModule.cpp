@@ -22,7 +22,7 @@ PrintSettingsDialog *PrintModule::dialog() const
 
 void PrintModule::openPrintSettings(QAbstractItemView *list, const QString &title,
                                     const QString &header, const QString &footer,
-                                    const QString &remarks)
+                                    const QString &remarks, std::function<bool()> listBeingFilled)
 {
     // Creating the dialog lets window events run; a second request among them is dropped.
     if (m_opening)
@@ -34,7 +34,7 @@ void PrintModule::openPrintSettings(QAbstractItemView *list, const QString &titl
         return;
     }
     const QScopedValueRollback opening(m_opening, true);
-    m_printSource.setView(list);
+    m_printSource.setView(list, std::move(listBeingFilled));
     m_dialog = new PrintSettingsDialog(m_printSource, m_seams);
     m_dialog->setPageTexts(title, header, footer, remarks);
     m_dialog->show();

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QAbstractItemView;
 
 namespace tallyport::printsettings {
@@ -25,9 +27,11 @@ public:
     // Opens the print settings dialog for the list, modeless and without an owner window, with
     // the four texts in its title, header, footer and remarks boxes. While a dialog is open,
     // a further call brings that one to the front as the user left it: two dialogs would
-    // empty each other's formula columns.
+    // empty each other's formula columns. `listBeingFilled`, when given, tells whether the
+    // list's owner is still adding rows: nothing is printed from a list that is not whole.
     void openPrintSettings(QAbstractItemView *list, const QString &title, const QString &header,
-                           const QString &footer, const QString &remarks);
+                           const QString &footer, const QString &remarks,
+                           std::function<bool()> listBeingFilled = {});
 
     const printjob::ReportList &printSource() const { return m_printSource; }
     // The dialog now open, if any.

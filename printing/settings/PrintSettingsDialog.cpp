@@ -203,7 +203,8 @@ void PrintSettingsDialog::buildRowsAndColumnsPage(QWidget *page, QPoint origin)
     显示列表框 = placeCheckedList(printColumns, u"显示列表框"_s, { 8, 40, 102, 189 });
     序号 = placeCheckBox(printColumns, u"序号"_s, u"增加序号列"_s, { 8, 239, 101, 16 });
 
-    分组框6 = new FormulaColumnGroup(m_seams.customColumns, *显示列表框, m_seams.messages, page);
+    分组框6 = new FormulaColumnGroup(m_seams.customColumns, *显示列表框, m_seams.messages,
+                                    [this] { return m_printSource.isBeingFilled(); }, page);
     分组框6->setGeometry(onPage(origin, 129, 29, 245, 265));
 }
 
@@ -370,6 +371,10 @@ void PrintSettingsDialog::chooseTitleFont()
 
 void PrintSettingsDialog::startPreview()
 {
+    // Like the main window's own commands, a preview is refused while a search is still
+    // filling the list: it would print the rows that have arrived as if they were all.
+    if (m_printSource.isBeingFilled())
+        return;
     const PrintChoices choices = currentChoices();
     if (refuse(refusalBeforeSaving(choices)))
         return;

@@ -6,6 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "platform/ChineseUi.h"
+#include "printing/formula/dialogs/FormulaDialogs.h"
 #include "printing/settings/PrintModule.h"
 #include "printing/settings/PrintSettingsDialog.h"
 
@@ -14,11 +15,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QAbstractItemView>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 using namespace tallyport;
@@ -53,6 +56,22 @@ class MainWindowPrintTest : public MainWindowFixture
     }
     void search(const QString &keyword) { MainWindowFixture::search(u"商品名称"_s, keyword); }
     void print() { control<QAction>(u"打印"_s)->trigger(); }
+    template<typename T>
+    T *inDialog(const QString &name) const
+    {
+        return m_module->dialog()->findChild<T *>(name);
+    }
+    formula::FormulaDialog *openFormulaDialog() const
+    {
+        return m_module->dialog()->findChild<formula::FormulaDialog *>();
+    }
+    // What the settings dialog's commands have done so far: jobs handed to the engine, formula
+    // dialogs opened, messages shown.
+    int deeds() const
+    {
+        return int(m_print->jobs.size()) + (openFormulaDialog() ? 1 : 0)
+                + int(m_print->messages.shown.size());
+    }
 
 private slots:
     void initTestCase() { platform::installChineseFontSubstitutions(); }
@@ -130,6 +149,58 @@ private slots:
         print();
         QVERIFY(m_module->dialog());
         QCOMPARE(m_module->printSource().rowCount(), 1001);
+    }
+
+    void settingsCommandsWaitForASearchToFillTheList_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("打印预览(&V)") << u"打印预览"_s;
+        QTest::newRow("添加(&A)") << u"添加"_s;
+        QTest::newRow("修改") << u"修改"_s;
+    }
+
+    void settingsCommandsWaitForASearchToFillTheList()
+    {
+        QFETCH(QString, command);
+        startWindow({ Tea }, 1000);
+        print();
+        auto *columns = inDialog<QListWidget>(u"显示列表框"_s);
+        for (int i = 0; i < columns->count(); ++i)
+            columns->item(i)->setCheckState(Qt::Checked);
+        // A formula column to modify, selected.
+        inDialog<QPushButton>(u"添加"_s)->click();
+        formula::FormulaDialog *adding = openFormulaDialog();
+        QVERIFY(adding);
+        adding->findChild<QLineEdit *>(u"新列名编辑框"_s)->setText(u"金额"_s);
+        adding->findChild<QPlainTextEdit *>(u"公式编辑框"_s)->setPlainText(u"1"_s);
+        adding->findChild<QPushButton *>(u"确定"_s)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *formulas = inDialog<QTreeWidget>(u"自定义列表框"_s);
+        QCOMPARE(formulas->topLevelItemCount(), 1);
+        formulas->setCurrentItem(formulas->topLevelItem(0));
+        const int before = deeds();
+
+        auto run = [&] {
+            if (command == u"修改"_s)
+                inDialog<QAction>(command)->trigger();
+            else
+                inDialog<QPushButton>(command)->click();
+        };
+        int duringFill = -1;
+        m_window->setSearchEventPump(std::make_unique<ScriptedPump>([&] {
+            run();
+            duringFill = deeds();
+        }));
+        search(u"%"_s);
+        QCOMPARE(duringFill, before);
+        QCOMPARE(m_module->printSource().rowCount(), 1001);
+
+        run();
+        QCOMPARE(deeds(), before + 1);
+        if (!m_print->jobs.empty())
+            QCOMPARE(m_print->jobs.back().sourceList->rowCount(), 1001);
+        if (formula::FormulaDialog *opened = openFormulaDialog())
+            opened->reject();
     }
 };
 

@@ -76,7 +76,7 @@ private slots:
         engineSeams.windows = std::make_unique<platform::ApplicationWindowScan>();
         engineSeams.pointer = std::make_unique<platform::ApplicationBusyPointer>();
         const QString pdfPath = folder.filePath(u"发货记录.pdf"_s);
-        engineSeams.preview.choosePdfPath = [&](QWidget *) { return pdfPath; };
+        engineSeams.preview.choosePdfPath = [&](QWidget *, const QString &) { return pdfPath; };
         engine::PreviewEngine previewEngine(std::move(engineSeams));
         platform::ApplicationWindowScan windows;
         printsettings::PrintModule module({print.messages, windows, print.choosers,

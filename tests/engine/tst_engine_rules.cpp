@@ -1,5 +1,5 @@
-// The preview engine's rules that need no table: text capacity and spreading, where footers
-// go, the page room they are counted in, centring, which columns a statistics row sums.
+// The preview engine's rules that need no table: text capacity and spreading, which data rows
+// footers follow, centring, which columns a statistics row sums.
 #include "printing/engine/FooterRows.h"
 #include "printing/engine/JobPageSetup.h"
 #include "printing/engine/PageFurniture.h"
@@ -25,11 +25,8 @@ private slots:
     void capacityIsTheWidthAtSeventeenUnitsPerByte();
     void spreadsPartsOverTheCapacity_data();
     void spreadsPartsOverTheCapacity();
-    void fixedFootersFollowEachPagesRows_data();
-    void fixedFootersFollowEachPagesRows();
-    void automaticFootersRepeatEveryInterval_data();
-    void automaticFootersRepeatEveryInterval();
-    void automaticIntervalCountsRowsThatFitLessFour();
+    void footersFollowEachPagesDataRows_data();
+    void footersFollowEachPagesDataRows();
     void centringSplitsWhatTheTableLeavesOfThePaper();
     void statisticColumnsFollowTheTitles_data();
     void statisticColumnsFollowTheTitles();
@@ -92,74 +89,56 @@ void EngineRulesTest::spreadsPartsOverTheCapacity()
     QCOMPARE(spread.cut, cut);
 }
 
-void EngineRulesTest::fixedFootersFollowEachPagesRows_data()
+void EngineRulesTest::footersFollowEachPagesDataRows_data()
 {
-    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<int>("dataRows");
     QTest::addColumn<int>("rowsPerPage");
+    QTest::addColumn<int>("body");
+    QTest::addColumn<int>("trailing");
     QTest::addColumn<Rows>("footers");
 
-    // Heading rows 1 to 3, data row d is row d + 3 until footers push it down.
-    QTest::newRow("25 rows by 10: after data rows 10 and 20") << 28 << 10 << Rows{14, 25};
-    QTest::newRow("25 rows by 10 and a totals row") << 29 << 10 << Rows{14, 25};
-    // The footer after data row 20 would be the last row: the final footer takes its place.
-    QTest::newRow("20 rows by 10") << 23 << 10 << Rows{14};
-    QTest::newRow("20 rows by 10 and a totals row") << 24 << 10 << Rows{14, 25};
-    QTest::newRow("19 rows by 10 and a totals row") << 23 << 10 << Rows{14};
-    QTest::newRow("by 1") << 6 << 1 << Rows{5, 7};
-    QTest::newRow("negative counts as its size") << 28 << -10 << Rows{14, 25};
-    QTest::newRow("no data rows") << 3 << 10 << Rows{};
-    QTest::newRow("more rows per page than rows") << 28 << 1000 << Rows{};
-    QTest::newRow("largest rows per page") << 28 << std::numeric_limits<int>::max() << Rows{};
+    // Heading rows 100 high, data rows, footers and the totals row 50 each, remarks 250: a page
+    // 1000 high holds 17 data rows and a footer. `trailing` is what follows the last data row.
+    const int footer = 50;
+    const int totals = 50;
+    const int remarks = 250;
+    QTest::newRow("20 by 10") << 20 << 10 << 1000 << footer << Rows{10};
+    QTest::newRow("30 by 10") << 30 << 10 << 1000 << footer << Rows{10, 20};
+    QTest::newRow("10 by 5") << 10 << 5 << 1000 << footer << Rows{5};
+    QTest::newRow("3 by 1") << 3 << 1 << 1000 << footer << Rows{1, 2};
+    QTest::newRow("25 by 10") << 25 << 10 << 1000 << footer << Rows{10, 20};
+    QTest::newRow("29 by 10, remarks") << 29 << 10 << 1000 << footer + remarks << Rows{10, 20};
+    QTest::newRow("20 by 10, totals row") << 20 << 10 << 1000 << footer + totals << Rows{10};
+    QTest::newRow("negative counts as its size") << 25 << -10 << 1000 << footer << Rows{10, 20};
+    QTest::newRow("no data rows") << 0 << 10 << 1000 << footer << Rows{};
+    QTest::newRow("by more than fit: as many as fit") << 40 << 30 << 1000 << footer
+                                                      << Rows{17, 34};
+    QTest::newRow("largest rows per page") << 20 << std::numeric_limits<int>::max() << 1000
+                                           << footer << Rows{17};
+    QTest::newRow("automatic") << 40 << 0 << 1000 << footer << Rows{17, 34};
+    QTest::newRow("automatic, last page full") << 34 << 0 << 1000 << footer << Rows{17};
+    // 17 data rows and the totals row do not fit: the last data row goes on with the totals.
+    QTest::newRow("automatic, no room for the totals row")
+            << 34 << 0 << 1000 << footer + totals << Rows{17, 33};
+    QTest::newRow("by 10, no room for the remarks")
+            << 20 << 10 << 700 << footer + remarks << Rows{10, 19};
+    QTest::newRow("a last page of one row keeps it")
+            << 18 << 0 << 1000 << footer + 2 * remarks << Rows{17};
+    // A page too small for one data row: no footers inside the table when they are counted by
+    // height; rows per page are kept as given.
+    QTest::newRow("automatic, no room for a row") << 10 << 0 << 150 << footer << Rows{};
+    QTest::newRow("by 3, no room for a row") << 10 << 3 << 150 << footer << Rows{3, 6, 9};
 }
 
-void EngineRulesTest::fixedFootersFollowEachPagesRows()
+void EngineRulesTest::footersFollowEachPagesDataRows()
 {
-    QFETCH(int, rowCount);
+    QFETCH(int, dataRows);
     QFETCH(int, rowsPerPage);
+    QFETCH(int, body);
+    QFETCH(int, trailing);
     QFETCH(Rows, footers);
-    QCOMPARE(fixedFooterRows(rowCount, rowsPerPage), footers);
-}
-
-void EngineRulesTest::automaticFootersRepeatEveryInterval_data()
-{
-    QTest::addColumn<int>("rowCount");
-    QTest::addColumn<int>("interval");
-    QTest::addColumn<Rows>("footers");
-
-    // Every page holds interval - 1 data rows before its footer: after data rows 19, 38, ...
-    QTest::newRow("L 20, 97 data rows") << 100 << 20 << Rows{23, 43, 63, 83, 103};
-    QTest::newRow("L 20, 40 data rows") << 43 << 20 << Rows{23, 43};
-    QTest::newRow("L 20, 10 data rows") << 13 << 20 << Rows{};
-    QTest::newRow("L 2") << 6 << 2 << Rows{5, 7};
-    // A page of L - 1 = 0 data rows: footers would pile up before the first data row.
-    QTest::newRow("L 1") << 5 << 1 << Rows{};
-    QTest::newRow("L 0: no room for a row") << 100 << 0 << Rows{};
-    QTest::newRow("L negative") << 100 << -3 << Rows{};
-    QTest::newRow("largest L") << 100 << std::numeric_limits<int>::max() << Rows{};
-}
-
-void EngineRulesTest::automaticFootersRepeatEveryInterval()
-{
-    QFETCH(int, rowCount);
-    QFETCH(int, interval);
-    QFETCH(Rows, footers);
-    QCOMPARE(automaticFooterRows(rowCount, interval), footers);
-}
-
-void EngineRulesTest::automaticIntervalCountsRowsThatFitLessFour()
-{
-    // A4 portrait with the template's margins (150 each), title font 35, header row 60, body 30.
-    const int room = pageRoomForDataRows(2970, 150, 150, 35, 60, 30);
-    QCOMPARE(room, 2970 - 300 - 105 - 60 - 51);
-    QCOMPARE(pageRoomForDataRows(2970, 150, 150, 35, 60, 29), 2455); // 2455.7, truncated
-    QCOMPARE(automaticFooterInterval(room, 45), 2454 / 45 - 4);
-    QCOMPARE(automaticFooterInterval(100, 45), -2);
-    QCOMPARE(automaticFooterInterval(-10, 45), -5); // rounded down, not toward zero
-    QCOMPARE(automaticFooterInterval(room, 0), 0); // rows of no height: no footers inside
-    QCOMPARE(automaticFooterInterval(std::numeric_limits<int>::max(), 1),
-             std::numeric_limits<int>::max() - 4);
-    QCOMPARE(pageRoomForDataRows(0, 0, 0, 0, 0, std::numeric_limits<int>::max()),
-             std::numeric_limits<int>::min());
+    const PageRoom room{body, 100, 50, 50, trailing};
+    QCOMPARE(dataRowsBeforeFooters(dataRows, rowsPerPage, room), footers);
 }
 
 void EngineRulesTest::centringSplitsWhatTheTableLeavesOfThePaper()

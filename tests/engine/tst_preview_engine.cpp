@@ -129,7 +129,7 @@ struct EngineUnderTest
         pointer = recordingPointer.get();
         seams.pointer = std::move(recordingPointer);
         seams.windows = std::move(windows);
-        seams.preview.choosePdfPath = [this](QWidget *) { return pdfPath; };
+        seams.preview.choosePdfPath = [this](QWidget *, const QString &) { return pdfPath; };
         engine = std::make_unique<PreviewEngine>(std::move(seams), std::move(tableTemplate));
     }
 };

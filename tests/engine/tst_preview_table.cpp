@@ -4,6 +4,7 @@
 #include "FixtureList.h"
 #include "../app/FakeDesktop.h"
 
+#include "printing/engine/PreviewTableLayout.h"
 #include "printing/engine/PrintedRows.h"
 #include "printing/engine/PreviewTableBuild.h"
 #include "printing/engine/table/content/GridDataSource.h"
@@ -112,9 +113,11 @@ private slots:
     void headerIsSpreadOverTheTableWidth();
     void headerAndFooterTooLongAreAnnouncedAndCut();
     void disabledHeaderLeavesRowTwoAsTheTemplateHasIt();
-    void footersFollowEachPageOfFixedRowsAndEndTheirPage();
-    void automaticFootersAreCountedOnTheJobsPaper_data();
-    void automaticFootersAreCountedOnTheJobsPaper();
+    void footerRowsSpanTheTableAndDrawOnlyTheirTopEdge();
+    void fixedRowsPerPageCountOnlyDataRows_data();
+    void fixedRowsPerPageCountOnlyDataRows();
+    void automaticPagesFillUpAndEndWithTheirFooter_data();
+    void automaticPagesFillUpAndEndWithTheirFooter();
     void noFooterPartsNoFooterRows();
     void titleRowTakesTheTitleFont();
     void remarksBlockBelowTheTable();
@@ -422,6 +425,11 @@ void PreviewTableTest::headerIsSpreadOverTheTableWidth()
     QCOMPARE(format.fontSize, 30);
     QCOMPARE(format.bold, false);
     QVERIFY(built.messages.shown.empty());
+    // Only what is spread by byte counts prints its blanks half an em wide; the title and the
+    // data print as typed.
+    QVERIFY(format.wideBlanks);
+    QVERIFY(!built.table.cellFormat(1, 1).wideBlanks);
+    QVERIFY(!built.table.cellFormat(4, 1).wideBlanks);
 }
 
 void PreviewTableTest::headerAndFooterTooLongAreAnnouncedAndCut()
@@ -465,7 +473,7 @@ void PreviewTableTest::disabledHeaderLeavesRowTwoAsTheTemplateHasIt()
     QVERIFY(built.isMergedRow(2));
 }
 
-void PreviewTableTest::footersFollowEachPageOfFixedRowsAndEndTheirPage()
+void PreviewTableTest::footerRowsSpanTheTableAndDrawOnlyTheirTopEdge()
 {
     const FixtureList list = fixtures::shipmentList(25);
     PreviewJob job = jobFor(list);
@@ -476,19 +484,16 @@ void PreviewTableTest::footersFollowEachPageOfFixedRowsAndEndTheirPage()
     built.build(job);
     const TableDataSource &table = built.table;
 
+    // After data rows 10 and 20, and the final footer after data row 25.
     const QList<int> footers{14, 25, 31};
     QCOMPARE(table.rowCount(), 31);
-    int dataRow = 0;
-    for (int r = 4; r <= table.rowCount(); ++r) {
-        const bool footer = footers.contains(r);
-        QCOMPARE(table.rowEndsPage(r), footer && r != table.rowCount());
-        if (!footer) {
-            QCOMPARE(table.cellText(r, 1), list.rows[std::size_t(dataRow++)][0]);
-            continue;
-        }
+    for (const int r : footers) {
         QCOMPARE(table.cellText(r, 1), u"第一联"_s);
+        QCOMPARE(table.rowEndsPage(r), r != table.rowCount());
+        QVERIFY(table.rowTrailsData(r));
         QVERIFY(built.isMergedRow(r));
         QCOMPARE(table.cellFormat(r, 1).alignment, int(Alignment::TopCentre));
+        QVERIFY(table.cellFormat(r, 1).wideBlanks);
         QCOMPARE(table.fontSizeAt(r, 1), 30);
         for (int c = 1; c <= table.columnCount(); ++c) {
             const int lines = table.linesAround(r, c);
@@ -496,69 +501,189 @@ void PreviewTableTest::footersFollowEachPageOfFixedRowsAndEndTheirPage()
         }
         QCOMPARE(table.linesAround(r, 2) & LineFlags::Top, int(LineFlags::Top));
     }
-    QCOMPARE(dataRow, 25);
     QCOMPARE(table.cellText(13, 1), list.rows[9][0]); // data row 10 before the first footer
     QCOMPARE(table.cellText(24, 1), list.rows[19][0]);
     QCOMPARE(table.cellText(30, 1), list.rows[24][0]);
+}
 
-    // As laid out: pages of 10, 10 and 5 data rows under the three heading rows, each page's
-    // footer at its foot.
-    const std::shared_ptr<const PagePlan> plan = built.view.pagePlan();
-    const QList<QList<int>> pageRows{{4, 13, 14}, {15, 24, 25}, {26, 30, 31}};
-    QCOMPARE(plan->pageCount(), 3);
-    for (int p = 0; p < 3; ++p) {
-        const std::vector<PlacedRow> &rows = plan->pages[std::size_t(p)].rows;
-        QCOMPARE(int(rows.size()), 3 + pageRows[p][2] - pageRows[p][0] + 1);
-        QCOMPARE(rows[3].row, pageRows[p][0]);
-        QCOMPARE(rows.back().row, pageRows[p][2]);
+namespace {
+
+// Each page of the job's table as laid out, below its three heading rows: its data rows as
+// "first-last" (counted from 1), then one letter for each other row: F a footer, T the totals
+// row, R a remarks row. "1-10 F" is a page of data rows 1 to 10 closed by a footer.
+QStringList describePages(Built &built, const QString &footer)
+{
+    const TableDataSource &table = built.table;
+    std::vector<int> dataIndex(std::size_t(table.rowCount()) + 1, 0);
+    for (int r = 4, seen = 0; r <= table.rowCount(); ++r) {
+        if (!table.rowTrailsData(r))
+            dataIndex[std::size_t(r)] = ++seen;
     }
+    auto letter = [&](int r) {
+        const QString text = table.cellText(r, 1);
+        if (!footer.isEmpty() && text == footer)
+            return u"F"_s;
+        return text.startsWith(u" 合计共"_s) ? u"T"_s : u"R"_s;
+    };
+
+    QStringList pages;
+    for (const PlannedPage &page : built.view.pagePlan()->pages) {
+        QStringList parts;
+        int first = 0;
+        int last = 0;
+        for (std::size_t i = 0; i < page.rows.size(); ++i) {
+            const int r = page.rows[i].row;
+            if (i < 3) {
+                if (r != int(i) + 1)
+                    return {u"heading rows missing"_s};
+                continue;
+            }
+            if (const int d = dataIndex[std::size_t(r)]) {
+                first = first ? first : d;
+                last = d;
+                continue;
+            }
+            if (first)
+                parts.append(u"%1-%2"_s.arg(first).arg(last));
+            first = 0;
+            parts.append(letter(r));
+        }
+        if (first)
+            parts.append(u"%1-%2"_s.arg(first).arg(last));
+        pages.append(parts.join(u' '));
+    }
+    return pages;
 }
 
-void PreviewTableTest::automaticFootersAreCountedOnTheJobsPaper_data()
-{
-    QTest::addColumn<int>("orientation");
-    QTest::addColumn<int>("firstFooter");
+} // namespace
 
-    // A4 with the template's margins, title font 35, header row 60, body 30 (rows 45 high):
-    // portrait 2970 - 300 - 105 - 60 - 51 = 2454, 54 rows, L = 50; landscape 2100 high: 1584,
-    // 35 rows, L = 31. Each page holds L - 1 data rows and its footer.
-    QTest::newRow("portrait") << 0 << 53;
-    QTest::newRow("landscape") << 1 << 34;
+void PreviewTableTest::fixedRowsPerPageCountOnlyDataRows_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("rowsPerPage");
+    QTest::addColumn<bool>("totals");
+    QTest::addColumn<bool>("footer");
+    QTest::addColumn<bool>("remarks");
+    QTest::addColumn<QStringList>("pages");
+
+    QTest::newRow("20 by 10") << 20 << 10 << false << true << false
+                              << QStringList{u"1-10 F"_s, u"11-20 F"_s};
+    QTest::newRow("30 by 10") << 30 << 10 << false << true << false
+                              << QStringList{u"1-10 F"_s, u"11-20 F"_s, u"21-30 F"_s};
+    QTest::newRow("10 by 5") << 10 << 5 << false << true << false
+                             << QStringList{u"1-5 F"_s, u"6-10 F"_s};
+    QTest::newRow("3 by 1") << 3 << 1 << false << true << false
+                            << QStringList{u"1-1 F"_s, u"2-2 F"_s, u"3-3 F"_s};
+    QTest::newRow("25 by 10") << 25 << 10 << false << true << false
+                              << QStringList{u"1-10 F"_s, u"11-20 F"_s, u"21-25 F"_s};
+    QTest::newRow("29 by 10, remarks")
+            << 29 << 10 << false << true << true
+            << QStringList{u"1-10 F"_s, u"11-20 F"_s, u"21-29 F R R R"_s};
+    QTest::newRow("20 by 10, totals row") << 20 << 10 << true << true << false
+                                          << QStringList{u"1-10 F"_s, u"11-20 T F"_s};
+    QTest::newRow("20 by 10, totals row and remarks")
+            << 20 << 10 << true << true << true
+            << QStringList{u"1-10 F"_s, u"11-20 T F R R R"_s};
+    QTest::newRow("20 by 10, totals row, no footer")
+            << 20 << 10 << true << false << false << QStringList{u"1-10"_s, u"11-20 T"_s};
+    QTest::newRow("20 by 10, remarks, no footer")
+            << 20 << 10 << false << false << true << QStringList{u"1-10"_s, u"11-20 R R R"_s};
 }
 
-void PreviewTableTest::automaticFootersAreCountedOnTheJobsPaper()
+void PreviewTableTest::fixedRowsPerPageCountOnlyDataRows()
 {
-    QFETCH(int, orientation);
-    QFETCH(int, firstFooter);
-    const FixtureList list = fixtures::shipmentList(120);
+    QFETCH(int, rows);
+    QFETCH(int, rowsPerPage);
+    QFETCH(bool, totals);
+    QFETCH(bool, footer);
+    QFETCH(bool, remarks);
+    QFETCH(QStringList, pages);
+
+    const FixtureList list = fixtures::shipmentList(rows);
     PreviewJob job = jobFor(list);
-    job.orientation = orientation;
-    job.footerParts = {u"第一联"_s};
+    job.rowsPerPage = rowsPerPage;
+    job.totalsSpec = {totals ? Count : Zero};
+    if (footer)
+        job.footerParts = {u"第一联"_s};
+    if (remarks)
+        job.remarks = u"备注：易碎品"_s;
     Built built;
-    built.build(job);
+    QCOMPARE(built.build(job), TableBuild::Built);
+    QCOMPARE(describePages(built, footer ? u"第一联"_s : QString()), pages);
+}
 
-    const int interval = firstFooter - 3;
-    QList<int> footers;
-    for (int r = 1; r <= built.table.rowCount(); ++r) {
-        if (built.table.cellText(r, 1) == u"第一联"_s) {
-            footers.append(r);
-            QCOMPARE(built.table.rowEndsPage(r), r != built.table.rowCount());
+void PreviewTableTest::automaticPagesFillUpAndEndWithTheirFooter_data()
+{
+    QTest::addColumn<int>("titlePoints");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<bool>("shrunk");
+
+    for (const int points : {16, 26, 36, 72}) {
+        for (const int orientation : {0, 1}) {
+            for (const int size : {20, 30, 60}) {
+                QTest::addRow("title %dpt, %s, body %d", points,
+                              orientation ? "landscape" : "portrait", size)
+                        << points << orientation << size << false;
+            }
         }
     }
-    QVERIFY(footers.size() > 2);
-    QCOMPARE(footers.front(), firstFooter);
-    for (int k = 1; k + 1 < footers.size(); ++k)
-        QCOMPARE(footers[k] - footers[k - 1], interval);
-    QCOMPARE(footers.back(), built.table.rowCount());
-    QCOMPARE(built.table.rowCount(), 3 + 120 + int(footers.size()));
+    // Wider than the paper: shrunk to its width, which makes the page longer in table units.
+    QTest::newRow("shrunk to the paper width") << 26 << 0 << 30 << true;
+}
 
-    // On the job's paper each page holds interval - 1 data rows and closes with its footer.
+void PreviewTableTest::automaticPagesFillUpAndEndWithTheirFooter()
+{
+    QFETCH(int, titlePoints);
+    QFETCH(int, orientation);
+    QFETCH(int, fontSize);
+    QFETCH(bool, shrunk);
+
+    const FixtureList list = fixtures::shipmentList(200);
+    PreviewJob job = jobFor(list);
+    job.titleFont[3] = QString::number(titlePoints * 3.3);
+    job.orientation = orientation;
+    job.fontSize = fontSize;
+    job.totalsSpec = {Count};
+    job.remarks = u"备注"_s;
+    job.footerParts = {u"第一联"_s};
+    if (shrunk)
+        job.printColumns = {0, 1, 2, 3, 4, 5, 6, 0, 1};
+    Built built;
+    built.messages.answers.push_back(MessageAnswer::Ok);
+    QCOMPARE(built.build(job), TableBuild::Built);
+    QCOMPARE(built.questionsBefore, shrunk ? 1 : 0);
+
+    const QStringList pages = describePages(built, u"第一联"_s);
     const std::shared_ptr<const PagePlan> plan = built.view.pagePlan();
-    for (int p = 0; p + 1 < plan->pageCount(); ++p) {
-        const std::vector<PlacedRow> &rows = plan->pages[std::size_t(p)].rows;
-        QCOMPARE(int(rows.size()) - 3, interval);
-        QCOMPARE(rows.back().row, footers[p]);
+    QVERIFY(pages.size() > 2);
+    int dataRowsPrinted = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QStringList parts = pages[p].split(u' ');
+        // Every page holds data rows and ends with a footer right after them; only the last
+        // has the totals row and the remarks, after its data rows.
+        QVERIFY2(parts.size() >= 2 && parts[0].contains(u'-'), qPrintable(pages[p]));
+        const QStringList expectedTail = p + 1 < pages.size()
+                ? QStringList{u"F"_s}
+                : QStringList{u"T"_s, u"F"_s, u"R"_s, u"R"_s, u"R"_s};
+        QCOMPARE(parts.mid(1), expectedTail);
+        const int first = parts[0].section(u'-', 0, 0).toInt();
+        const int last = parts[0].section(u'-', 1, 1).toInt();
+        QCOMPARE(first, dataRowsPrinted + 1);
+        dataRowsPrinted = last;
+        // A page closed early would waste paper: one more data row would not have fit. The
+        // page before a last page of one data row gave that row up to go with the totals.
+        const bool gaveUpItsLastRow = p + 2 == pages.size()
+                && pages.back().section(u' ', 0, 0).section(u'-', 0, 0)
+                        == pages.back().section(u' ', 0, 0).section(u'-', 1, 1);
+        if (p + 1 < pages.size() && !gaveUpItsLastRow) {
+            const PlannedPage &page = plan->pages[std::size_t(p)];
+            const int used = page.rows.back().y + page.rows.back().height;
+            QVERIFY2(used + built.table.rowHeight(PreviewRows::FirstData) > plan->pageBodyHeight,
+                     qPrintable(pages[p]));
+        }
     }
+    QCOMPARE(dataRowsPrinted, 200);
 }
 
 void PreviewTableTest::noFooterPartsNoFooterRows()

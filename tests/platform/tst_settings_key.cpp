@@ -1,5 +1,7 @@
 #include "platform/SettingsKey.h"
+#include "platform/TypedSettingsFile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -96,6 +98,31 @@ private slots:
         QCOMPARE(key.integer(u"字体大小"_s), std::optional<qint32>(30));
         QCOMPARE(key.text(u"备注"_s), std::optional<QString>(u"a, b; c"_s));
         QCOMPARE(key.text(u"outside"_s), std::nullopt);
+    }
+
+    void aNameThatCannotBeWrittenBackIsSkipped()
+    {
+        using namespace tallyport::platform;
+        // Outside any section, "/x" would be written back as the name x under an empty
+        // section header, which reads back as x: the next save would overwrite x's value.
+        QByteArray file = "\"x\"=\"2\"\n\"/x\"=\"1\"\n\"/a/y\"=\"3\"\n[s]\n\"/z\"=\"4\"\n";
+        QSettings::SettingsMap values;
+        QBuffer in(&file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        readTypedSettings(in, values);
+        const QSettings::SettingsMap expected{{u"x"_s, u"2"_s}, {u"/a/y"_s, u"3"_s},
+                                              {u"s//z"_s, u"4"_s}};
+        QCOMPARE(values, expected);
+
+        QByteArray saved;
+        QBuffer out(&saved);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(writeTypedSettings(out, values));
+        QBuffer again(&saved);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QSettings::SettingsMap reread;
+        readTypedSettings(again, reread);
+        QCOMPARE(reread, expected);
     }
 
     void aFileOfNoiseReadsAsEmptyAndIsReplacedOnWrite()

@@ -121,11 +121,11 @@ inline void fillShipmentList(tallyport::engine::TableDataSource &table, int coun
     setShipmentTitle(table);
 }
 
-// Footer rows as the printing engine inserts them: after every `rowsPerPage` data rows, or, for
-// 0, after every L - 1 data rows with L reckoned from the table as it stands (the template's
-// page, the font size of cell (1, 1), the height of row 2 and of the first data row).
-// Positions past the table's end are left to insertRow, which ignores them. Returns the rows
-// inserted, top to bottom.
+// Footer rows between the data rows, where a table's builder might put them: after every
+// `rowsPerPage` data rows, or, for 0, after every L - 1 data rows with L reckoned from the
+// table as it stands (its page, the font size of cell (1, 1), the height of row 2 and of the
+// first data row) less 4 rows to spare. Positions past the table's end are left to insertRow,
+// which ignores them. Returns the rows inserted, top to bottom.
 inline std::vector<int> insertFooterRows(tallyport::engine::TableDataSource &table, int rowsPerPage,
                                          int fontSize)
 {
@@ -168,7 +168,7 @@ inline std::vector<int> insertFooterRows(tallyport::engine::TableDataSource &tab
 // repeated on every page, `count` shipments under a full grid, footer rows inserted for
 // `rowsPerPage` (0 for automatic paging) that end their pages, a final footer row after the
 // table, the remarks block when there are remarks, and the job's page setup: A4 portrait, the
-// table centred, top and bottom margins 180.
+// table centred, top and bottom margins 180. Footers and remarks trail the data rows.
 inline void fillFootedShipmentList(tallyport::engine::TableDataSource &table, int count,
                                    int rowsPerPage, const QString &remarks = {})
 {
@@ -191,6 +191,7 @@ inline void fillFootedShipmentList(tallyport::engine::TableDataSource &table, in
         table.setFontSize({footer, 1, 1, columns}, 30);
         table.removeLines({footer, 1, 1, columns},
                           LineFlags::Left | LineFlags::Right | LineFlags::Bottom);
+        table.setRowTrailsData(footer, true);
     }
 
     setShipmentTitle(table);
@@ -203,6 +204,8 @@ inline void fillFootedShipmentList(tallyport::engine::TableDataSource &table, in
         table.setAlignment({last - 1, 1, 1, 1}, Alignment::TopCentre);
         table.mergeCells({last - 1, 1, 3, columns - 1});
         table.setRowHeight(last, 1, 150);
+        for (int row = last - 2; row <= last; ++row)
+            table.setRowTrailsData(row, true);
     }
 
     PageSetup setup = table.pageSetup();

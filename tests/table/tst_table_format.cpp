@@ -1,4 +1,5 @@
 #include "printing/engine/table/content/GridDataSource.h"
+#include "printing/engine/table/content/TableFormat.h"
 #include "printing/engine/table/content/TableTemplate.h"
 
 #include <QJsonArray>
@@ -43,6 +44,9 @@ QByteArray sampleTable()
     table.setColumnWidth(2, 2, 333);
     table.setRowHeight(4, 4, 45);
     table.setRowEndsPage(5, true);
+    table.setRowTrailsData(6, true);
+    table.setWideBlanks({6, 1, 1, 2}, true);
+    table.setDocumentTitle(u"发货记录"_s);
     table.setHeaderRows(3);
     PageSetup setup;
     setup.paperCode = PaperCodes::Kai32;
@@ -108,17 +112,20 @@ QByteArray withMargins(const QJsonArray &margins)
 QStringList observe(const TableDataSource &table)
 {
     QStringList seen;
-    seen << u"size %1 x %2 headers %3"_s.arg(table.rowCount())
+    seen << u"size %1 x %2 headers %3 title %4"_s.arg(table.rowCount())
                     .arg(table.columnCount())
-                    .arg(table.headerRows());
+                    .arg(table.headerRows())
+                    .arg(table.documentTitle());
     for (int c = 1; c <= table.columnCount(); ++c)
         seen << u"width %1"_s.arg(table.columnWidth(c));
     for (int r = 1; r <= table.rowCount(); ++r) {
-        seen << u"height %1%2"_s.arg(table.rowHeight(r))
-                        .arg(table.rowEndsPage(r) ? u", ends its page"_s : QString());
+        seen << u"height %1%2%3"_s.arg(table.rowHeight(r))
+                        .arg(table.rowEndsPage(r) ? u", ends its page"_s : QString())
+                        .arg(table.rowTrailsData(r) ? u", trails the data"_s : QString());
         for (int c = 1; c <= table.columnCount(); ++c) {
             const CellFormat f = table.cellFormat(r, c);
-            seen << u"%1|%2|%3|%4|%5|%6|%7|%8"_s.arg(table.cellText(r, c), f.face)
+            seen << u"%1|%2|%3|%4|%5|%6|%7|%8|%9"_s.arg(table.cellText(r, c), f.face)
+                            .arg(f.wideBlanks)
                             .arg(f.fontSize)
                             .arg(f.bold)
                             .arg(f.textColour)
@@ -169,6 +176,9 @@ private slots:
         QCOMPARE(copy.pageSetup().rowsPerPage, 17);
         QVERIFY(copy.rowEndsPage(5));
         QVERIFY(!copy.rowEndsPage(4));
+        QVERIFY(copy.rowTrailsData(6) && !copy.rowTrailsData(5));
+        QVERIFY(copy.cellFormat(6, 2).wideBlanks && !copy.cellFormat(6, 3).wideBlanks);
+        QCOMPARE(copy.documentTitle(), u"发货记录"_s);
         QCOMPARE(copy.headerRows(), 3);
         // The defaults of later rows and cells travel with the table.
         copy.appendRows(1);
@@ -193,9 +203,11 @@ private slots:
         QCOMPARE(table.cellText(1, 1), u"发货记录"_s);
         QCOMPARE(table.columnWidth(2), 300);
         QVERIFY(!table.rowEndsPage(1) && !table.rowEndsPage(2));
+        QVERIFY(!table.rowTrailsData(1) && !table.cellFormat(1, 1).wideBlanks);
+        QVERIFY(table.documentTitle().isEmpty());
         // Saved again, it is a table of the current version.
         QCOMPARE(QJsonDocument::fromJson(table.saveTable()).object().value(u"version"_s),
-                 QJsonValue(2));
+                 QJsonValue(TableFormat::Version));
     }
 
     void damagedOrUnknownDataIsRefused_data()
@@ -208,7 +220,7 @@ private slots:
         QTest::newRow("another format")
                 << changed([](QJsonObject &root) { root[u"format"_s] = u"spreadsheet"_s; });
         QTest::newRow("a later version")
-                << changed([](QJsonObject &root) { root[u"version"_s] = 3; });
+                << changed([](QJsonObject &root) { root[u"version"_s] = TableFormat::Version + 1; });
         QTest::newRow("version 0") << changed([](QJsonObject &root) { root[u"version"_s] = 0; });
         QTest::newRow("no rows") << changed([](QJsonObject &root) { root.remove(u"rows"_s); });
         QTest::newRow("no formats")

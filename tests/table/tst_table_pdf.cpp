@@ -318,8 +318,23 @@ private slots:
         QVERIFY(red > 50);
     }
 
-    void spreadHeaderPartsReachTheTablesRightEdge()
+    void blanksAreWideOnlyInTextsSpreadOverTheWidth_data()
     {
+        QTest::addColumn<bool>("wideBlanks");
+        QTest::addColumn<double>("least");
+        QTest::addColumn<double>("most");
+        // Spread over the width, the header reaches the table's right edge. Typed blanks print
+        // as the face's own, a quarter of a character wide: the same text ends near 62% of the
+        // width, as typed.
+        QTest::newRow("a spread header") << true << 0.85 << 1.0;
+        QTest::newRow("a text as typed") << false << 0.5 << 0.75;
+    }
+
+    void blanksAreWideOnlyInTextsSpreadOverTheWidth()
+    {
+        QFETCH(bool, wideBlanks);
+        QFETCH(double, least);
+        QFETCH(double, most);
         // A table 1700 wide takes 100 bytes of header: three parts of 20 bytes together with
         // 40 blanks between each two, reckoned at half a Chinese character a blank.
         const QString header
@@ -330,6 +345,8 @@ private slots:
         table.setCellText(2, 1, header);
         table.setFontSize({2, 1, 1, 5}, 30);
         table.setAlignment({2, 1, 1, 5}, Alignment::HeaderLine);
+        table.setWideBlanks({2, 1, 1, 5}, wideBlanks);
+        table.setDocumentTitle(u"发货清单 2024年"_s);
         const PagePlan plan = buildPagePlan(table, A4);
         const QString pdf = m_work.filePath(u"header.pdf"_s);
         QCOMPARE(writePlanToPdf(plan, pdf), OutputResult::Done);
@@ -339,11 +356,15 @@ private slots:
                                        [](const Word &word) { return word.text == u"第一批"_s; });
         QVERIFY(last != words.end());
         const double tableLeft = plan.leftMargin;
-        const double tableRight = tableLeft + 1700;
         const double end = pointsToUnits(last->right);
-        // Blanks a quarter of a character wide end the header near 62% of the width.
-        QVERIFY2(end > tableLeft + 0.85 * 1700 && end <= tableRight,
-                 qPrintable(u"ends at %1 of %2 .. %3"_s.arg(end).arg(tableLeft).arg(tableRight)));
+        QVERIFY2(end > tableLeft + least * 1700 && end <= tableLeft + most * 1700,
+                 qPrintable(u"ends at %1 of %2 .. %3"_s.arg(end).arg(tableLeft).arg(
+                         tableLeft + 1700)));
+        // A PDF reader shows the document's title.
+        const QString info = popplerOutput(u"pdfinfo"_s, {u"-enc"_s, u"UTF-8"_s, pdf});
+        static const QRegularExpression title(u"^Title: +发货清单 2024年$"_s,
+                                              QRegularExpression::MultilineOption);
+        QVERIFY2(info.contains(title), qPrintable(info));
     }
 
     void aMergedBlockPrintsItsTextOnce()

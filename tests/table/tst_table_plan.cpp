@@ -186,9 +186,10 @@ private slots:
 
     void footerRowsCloseThePagesOfAutomaticPaging()
     {
-        // The engine reckons L from the template: 2970 - 150 - 150 - 3 * 35 - 60 - 1.7 * 30
-        // = 2454 for the data rows, 2454 / 45 = 54, minus 4: L = 50, so a footer follows every
-        // 49 data rows. The job's own page (margins 180, a title row of 180) holds them.
+        // The fixture reckons L from the table as loaded: 2970 - 150 - 150 - 3 * 35 - 60
+        // - 1.7 * 30 = 2454 for the data rows, 2454 / 45 = 54, minus 4: L = 50, so a footer
+        // follows every 49 data rows. The page the table is printed on (margins 180, a title
+        // row of 180) holds them.
         GridDataSource table;
         tablefixtures::fillFootedShipmentList(table, 120, 0);
         QCOMPARE(table.rowCount(), 3 + 120 + 3);
@@ -241,6 +242,71 @@ private slots:
         QCOMPARE(breaks, pageBreaksBefore);
     }
 
+    void trailingRowsDoNotCountAgainstRowsPerPage_data()
+    {
+        QTest::addColumn<int>("rowsPerPage");
+        QTest::addColumn<QList<QList<int>>>("pages");
+        // Rows 1 .. 3 head every page; 20 data rows of 45, a totals row, a footer and a
+        // remarks block of two merged rows trail them.
+        QTest::newRow("10 a page") << 10 << QList<QList<int>>{range(4, 13), range(14, 27)};
+        QTest::newRow("20 a page") << 20 << QList<QList<int>>{range(4, 27)};
+        QTest::newRow("as many as fit") << 0 << QList<QList<int>>{range(4, 27)};
+    }
+
+    void trailingRowsDoNotCountAgainstRowsPerPage()
+    {
+        QFETCH(int, rowsPerPage);
+        QFETCH(QList<QList<int>>, pages);
+        std::vector<int> heights{100, 60, 50};
+        heights.resize(27, 45);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(heights, {400, 400})));
+        table.setHeaderRows(3);
+        table.mergeCells({26, 1, 2, 1});
+        for (int r = 24; r <= 27; ++r)
+            table.setRowTrailsData(r, true);
+        setPage(table, rowsPerPage);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), int(pages.size()));
+        for (int p = 0; p < plan.pageCount(); ++p)
+            QCOMPARE(rowsOf(plan.pages[std::size_t(p)]), QList<int>({1, 2, 3}) + pages[p]);
+    }
+
+    void trailingRowsTakeTheirDataRowAlongRatherThanOpenAPage_data()
+    {
+        QTest::addColumn<int>("trailingRows");
+        QTest::addColumn<int>("trailingHeight");
+        QTest::addColumn<QList<QList<int>>>("pages");
+        // Rows 1 .. 3 head every page (210 high); 54 rows of 45 fill the 2670 of a page: rows 4
+        // to 57. What trails them does not fit below and takes the last data row along.
+        QTest::newRow("a footer") << 1 << 45 << QList<QList<int>>{range(4, 56), range(57, 58)};
+        QTest::newRow("a totals row, a footer and remarks")
+                << 4 << 45 << QList<QList<int>>{range(4, 56), range(57, 61)};
+        // Together with their data row they would not fit a page either: the trailing rows go
+        // on alone, as any row that does not fit.
+        QTest::newRow("taller than a page")
+                << 1 << 2500 << QList<QList<int>>{range(4, 57), range(58, 58)};
+    }
+
+    void trailingRowsTakeTheirDataRowAlongRatherThanOpenAPage()
+    {
+        QFETCH(int, trailingRows);
+        QFETCH(int, trailingHeight);
+        QFETCH(QList<QList<int>>, pages);
+        std::vector<int> heights{100, 60, 50};
+        heights.resize(57, 45);
+        heights.resize(57 + std::size_t(trailingRows), trailingHeight);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(heights, {400, 400})));
+        table.setHeaderRows(3);
+        for (int r = 58; r <= table.rowCount(); ++r)
+            table.setRowTrailsData(r, true);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.pageCount(), int(pages.size()));
+        for (int p = 0; p < plan.pageCount(); ++p)
+            QCOMPARE(rowsOf(plan.pages[std::size_t(p)]), QList<int>({1, 2, 3}) + pages[p]);
+    }
+
     void aMergedBlockMovesToTheNextPageWhole()
     {
         // The remarks under a footed list: a spacer, the remarks row and a row of 150, the
@@ -253,16 +319,18 @@ private slots:
         QCOMPARE(rowsOf(planOf(table).pages[0]).last(), last);
 
         // The final footer ends at 180 + 60 + 51 + 40 * 45 + 60 = 2151 of 2610: with a spacer
-        // of 300 the remarks row still fits on the page, the row of 150 under it does not.
+        // of 300 the remarks row still fits on the page, the row of 150 under it does not. The
+        // block goes on whole, and with it the rows it trails, from the last data row on: no
+        // page holds remarks alone.
         table.setRowHeight(last - 2, 1, 300);
         const PagePlan plan = planOf(table);
         QCOMPARE(plan.pageBodyHeight, 2610);
         QCOMPARE(plan.pageCount(), 2);
-        QCOMPARE(rowsOf(plan.pages[0]).last(), last - 2);
-        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({1, 2, 3, last - 1, last}));
+        QCOMPARE(rowsOf(plan.pages[0]).last(), last - 5);
+        QCOMPARE(rowsOf(plan.pages[1]), QList<int>({1, 2, 3}) + range(last - 4, last));
         const PlacedCell *remarks = cellAt(plan.pages[1], last - 1, 1);
         QVERIFY(remarks);
-        QCOMPARE(remarks->rect, (PlanRect{0, 291, 330 + 200 + 220 + 280, 60 + 150}));
+        QCOMPARE(remarks->rect, (PlanRect{0, 291 + 45 + 60 + 300, 330 + 200 + 220 + 280, 60 + 150}));
         QCOMPARE(remarks->text, u"请核对发货单号"_s);
         for (const PlacedCell &cell : plan.pages[0].cells)
             QVERIFY(cell.row < last - 1);
@@ -550,6 +618,35 @@ private slots:
         QCOMPARE(plan.headingRows, 0);
         QCOMPARE(rowsOf(plan.pages[0]), QList<int>({1}));
         QCOMPARE(rowsOf(plan.pages[1]), QList<int>({2, 3, 4}));
+    }
+
+    void headingsRepeatedPastTheCellLimitArePrintedOnce_data()
+    {
+        QTest::addColumn<int>("headings");
+        QTest::addColumn<int>("plannedHeadings");
+        // 300 rows taller than a page under the headings, 1,000 columns: a page each. 100
+        // headings on 299 more pages would repeat 29.9 million cells, past the 20 million a
+        // table may hold; 3 of them repeat 0.9 million.
+        QTest::newRow("past the limit") << 100 << 0;
+        QTest::newRow("within it") << 3 << 3;
+    }
+
+    void headingsRepeatedPastTheCellLimitArePrintedOnce()
+    {
+        QFETCH(int, headings);
+        QFETCH(int, plannedHeadings);
+        std::vector<int> heights(std::size_t(headings), 1);
+        heights.resize(std::size_t(headings) + 300, 5000);
+        GridDataSource table;
+        QVERIFY(table.loadTable(blankTable(heights, std::vector<int>(1000, 10))));
+        table.setHeaderRows(headings);
+        const PagePlan plan = planOf(table);
+        QCOMPARE(plan.headingRows, plannedHeadings);
+        QCOMPARE(plan.pageCount(), 300 + (plannedHeadings ? 0 : 1));
+        std::size_t cells = 0;
+        for (const PlannedPage &page : plan.pages)
+            cells += page.cells.size();
+        QVERIFY(cells <= std::size_t(TableLimits::MaxCells));
     }
 
     void tablesWithoutRowsOfTheirOwnStillPrintAPage()

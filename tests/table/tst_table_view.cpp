@@ -162,7 +162,7 @@ private slots:
         TableView view(table);
         ScriptedMessages messages;
         QString answer;
-        view.setPreviewSeams({[&](QWidget *) { return answer; }, &messages});
+        view.setPreviewSeams({[&](QWidget *, const QString &) { return answer; }, &messages});
         QPointer<PrintPreviewWindow> preview = view.showPrintPreview();
         QAction *save = preview->findChild<QAction *>(u"savePdf"_s);
         QVERIFY(save);
@@ -429,6 +429,7 @@ private slots:
         QTemporaryDir work;
         GridDataSource table;
         tablefixtures::fillShipmentList(table, 300);
+        table.setDocumentTitle(u"发货记录 12/14"_s);
         TableView view(table);
         ScriptedMessages messages;
         struct Shown
@@ -457,7 +458,11 @@ private slots:
         PreviewSeams seams;
         seams.messages = &messages;
         const QString path = work.filePath(u"清单.pdf"_s);
-        seams.choosePdfPath = [&](QWidget *) { return path; };
+        QString suggested;
+        seams.choosePdfPath = [&](QWidget *, const QString &name) {
+            suggested = name;
+            return path;
+        };
         seams.showProgress = [&](const QString &label, int pageCount, QWidget *) {
             shown.label = label;
             shown.pageCount = pageCount;
@@ -471,6 +476,7 @@ private slots:
         shown.cancelAt = 2;
         preview->saveAsPdf();
         QCOMPARE(shown.label, u"正在保存PDF文件……"_s);
+        QCOMPARE(suggested, u"发货记录 12_14.pdf"_s); // named after the document
         QCOMPARE(shown.pageCount, pages);
         QCOMPARE(shown.updates, QList<int>({1, 2}));
         QVERIFY(QDir(work.path()).isEmpty()); // no part of a PDF

@@ -39,6 +39,11 @@ void GridDataSource::setRowEndsPage(int row, bool endsPage)
     edit([&](TableContent &table) { table.setRowEndsPage(row, endsPage); });
 }
 
+void GridDataSource::setRowTrailsData(int row, bool trailsData)
+{
+    edit([&](TableContent &table) { table.setRowTrailsData(row, trailsData); });
+}
+
 void GridDataSource::insertColumns(int position, int count)
 {
     edit([&](TableContent &table) { table.insertColumns(position, count); });
@@ -89,6 +94,11 @@ void GridDataSource::setBold(const CellBlock &block, bool bold)
     edit([&](TableContent &table) { table.setBold(block, bold); });
 }
 
+void GridDataSource::setWideBlanks(const CellBlock &block, bool wide)
+{
+    edit([&](TableContent &table) { table.setWideBlanks(block, wide); });
+}
+
 void GridDataSource::setTextColour(const CellBlock &block, int colour)
 {
     edit([&](TableContent &table) { table.setTextColour(block, colour); });
@@ -117,6 +127,11 @@ void GridDataSource::removeLines(const CellBlock &block, int flags)
 void GridDataSource::setHeaderRows(int count)
 {
     edit([&](TableContent &table) { table.setHeaderRows(count); });
+}
+
+void GridDataSource::setDocumentTitle(const QString &title)
+{
+    edit([&](TableContent &table) { table.setDocumentTitle(title); });
 }
 
 void GridDataSource::setPageSetup(const PageSetup &setup)

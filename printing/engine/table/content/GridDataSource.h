@@ -40,10 +40,13 @@ public:
     int fontSizeAt(int row, int column) const override;
     bool rowEndsPage(int row) const override { return m_table.rowEndsPage(row); }
     void setRowEndsPage(int row, bool endsPage) override;
+    bool rowTrailsData(int row) const override { return m_table.rowTrailsData(row); }
+    void setRowTrailsData(int row, bool trailsData) override;
 
     void setFontSize(const CellBlock &block, int size) override;
     void setFontFace(const CellBlock &block, const QString &face) override;
     void setBold(const CellBlock &block, bool bold) override;
+    void setWideBlanks(const CellBlock &block, bool wide) override;
     void setTextColour(const CellBlock &block, int colour) override;
     void setBackColour(const CellBlock &block, int colour) override;
     void setAlignment(const CellBlock &block, int code) override;
@@ -52,6 +55,8 @@ public:
 
     void setHeaderRows(int count) override;
     int headerRows() const override { return m_table.headerRows(); }
+    QString documentTitle() const override { return m_table.documentTitle(); }
+    void setDocumentTitle(const QString &title) override;
 
     PageSetup pageSetup() const override { return m_table.pageSetup(); }
     void setPageSetup(const PageSetup &setup) override;

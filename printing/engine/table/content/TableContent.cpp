@@ -126,7 +126,10 @@ void TableContent::insertColumns(int position, int count)
 
 void TableContent::deleteColumns(int position, int count)
 {
-    const auto [first, last] = clipRange(position, count, columnCount());
+    // Named, not a structured binding: some compilers cannot capture those in a lambda.
+    const std::pair<int, int> columns = clipRange(position, count, columnCount());
+    const int first = columns.first;
+    const int last = columns.second;
     if (first > last)
         return;
     const int removed = last - first + 1;
@@ -247,6 +250,17 @@ void TableContent::setRowEndsPage(int row, bool endsPage)
         m_rows[row - 1].endsPage = endsPage;
 }
 
+bool TableContent::rowTrailsData(int row) const
+{
+    return row >= 1 && row <= rowCount() && m_rows[row - 1].trailsData;
+}
+
+void TableContent::setRowTrailsData(int row, bool trailsData)
+{
+    if (row >= 1 && row <= rowCount())
+        m_rows[row - 1].trailsData = trailsData;
+}
+
 void TableContent::setPageSetup(const PageSetup &setup)
 {
     m_pageSetup = setup;
@@ -305,6 +319,11 @@ void TableContent::setFontFace(const CellBlock &block, const QString &face)
 void TableContent::setBold(const CellBlock &block, bool bold)
 {
     changeFormats(block, [&](CellFormat &format) { format.bold = bold; });
+}
+
+void TableContent::setWideBlanks(const CellBlock &block, bool wide)
+{
+    changeFormats(block, [&](CellFormat &format) { format.wideBlanks = wide; });
 }
 
 void TableContent::setTextColour(const CellBlock &block, int colour)

@@ -38,6 +38,9 @@ struct TableRow
     int height = 0;
     // The row closes its page: the next row starts a new one (a footer after a page's rows).
     bool endsPage = false;
+    // The row trails the data rows before it (a total, a footer, remarks): see
+    // TableDataSource::setRowTrailsData.
+    bool trailsData = false;
     std::vector<TableCell> cells;
 };
 
@@ -90,10 +93,13 @@ public:
     void setRowHeight(int first, int count, int height);
     bool rowEndsPage(int row) const;
     void setRowEndsPage(int row, bool endsPage);
+    bool rowTrailsData(int row) const;
+    void setRowTrailsData(int row, bool trailsData);
 
     void setFontSize(const CellBlock &block, int size);
     void setFontFace(const CellBlock &block, const QString &face);
     void setBold(const CellBlock &block, bool bold);
+    void setWideBlanks(const CellBlock &block, bool wide);
     void setTextColour(const CellBlock &block, int colour);
     void setBackColour(const CellBlock &block, int colour);
     void setAlignment(const CellBlock &block, int code);
@@ -102,6 +108,9 @@ public:
 
     int headerRows() const { return m_headerRows; }
     void setHeaderRows(int count) { m_headerRows = qMax(0, count); }
+
+    const QString &documentTitle() const { return m_documentTitle; }
+    void setDocumentTitle(const QString &title) { m_documentTitle = title; }
 
     const PageSetup &pageSetup() const { return m_pageSetup; }
     // Margins are bounded like every other length; the other members are kept as given.
@@ -129,6 +138,7 @@ private:
     int m_defaultRowHeight;
     int m_defaultColumnWidth;
     int m_headerRows = 0;
+    QString m_documentTitle;
     PageSetup m_pageSetup;
 };
 

@@ -55,10 +55,18 @@ public:
     // starts a new page. Rows per page counts only the rows that do not end a page.
     virtual bool rowEndsPage(int row) const = 0;
     virtual void setRowEndsPage(int row, bool endsPage) = 0;
+    // A row that trails the data rows before it (a total, a footer, remarks) does not count
+    // against rows per page, and it does not open a page while the row before it can come
+    // along: when it does not fit, the rows from the last one that does not trail move on to
+    // the next page with it.
+    virtual bool rowTrailsData(int row) const = 0;
+    virtual void setRowTrailsData(int row, bool trailsData) = 0;
 
     virtual void setFontSize(const CellBlock &block, int size) = 0;
     virtual void setFontFace(const CellBlock &block, const QString &face) = 0;
     virtual void setBold(const CellBlock &block, bool bold) = 0;
+    // See CellFormat::wideBlanks.
+    virtual void setWideBlanks(const CellBlock &block, bool wide) = 0;
     virtual void setTextColour(const CellBlock &block, int colour) = 0;
     // Colours::None takes the background away.
     virtual void setBackColour(const CellBlock &block, int colour) = 0;
@@ -69,6 +77,10 @@ public:
     // The first `count` rows print at the top of every page.
     virtual void setHeaderRows(int count) = 0;
     virtual int headerRows() const = 0;
+
+    // The name of the printed document: a saved PDF's title, a print job's name.
+    virtual QString documentTitle() const = 0;
+    virtual void setDocumentTitle(const QString &title) = 0;
 
     // Margins are lengths like any other: kept within 0 .. TableLimits::MaxLength.
     virtual PageSetup pageSetup() const = 0;

@@ -18,12 +18,15 @@ using namespace TableLimits;
 
 QJsonObject formatObject(const CellFormat &format)
 {
-    return {{u"face"_s, format.face},
-            {u"size"_s, format.fontSize},
-            {u"bold"_s, format.bold},
-            {u"textColour"_s, format.textColour},
-            {u"backColour"_s, format.backColour},
-            {u"alignment"_s, format.alignment}};
+    QJsonObject object{{u"face"_s, format.face},
+                       {u"size"_s, format.fontSize},
+                       {u"bold"_s, format.bold},
+                       {u"textColour"_s, format.textColour},
+                       {u"backColour"_s, format.backColour},
+                       {u"alignment"_s, format.alignment}};
+    if (format.wideBlanks)
+        object.insert(u"wideBlanks"_s, true);
+    return object;
 }
 
 QJsonObject pageSetupObject(const PageSetup &setup)
@@ -88,7 +91,13 @@ public:
         return value.toObject();
     }
 
-    CellFormat format(const QJsonValue &value)
+    // A key that a version adds and that may be left out: false when absent or too old.
+    bool optionalBoolean(const QJsonObject &object, QStringView key, int version, int since)
+    {
+        return version >= since && object.contains(key) && boolean(object.value(key));
+    }
+
+    CellFormat format(const QJsonValue &value, int version)
     {
         const QJsonObject object = this->object(value);
         CellFormat format;
@@ -98,6 +107,7 @@ public:
         format.textColour = integer(object.value(u"textColour"_s), 0, 0xFFFFFF);
         format.backColour = integer(object.value(u"backColour"_s), -1, 0xFFFFFF);
         format.alignment = anyInteger(object.value(u"alignment"_s));
+        format.wideBlanks = optionalBoolean(object, u"wideBlanks", version, 3);
         return format;
     }
 
@@ -182,6 +192,8 @@ QByteArray write(const TableContent &table)
         QJsonObject rowObject{{u"height"_s, row.height}, {u"cells"_s, cells}};
         if (row.endsPage)
             rowObject.insert(u"endsPage"_s, true);
+        if (row.trailsData)
+            rowObject.insert(u"trailsData"_s, true);
         rows.append(rowObject);
     }
 
@@ -193,7 +205,7 @@ QByteArray write(const TableContent &table)
         merges.append(
                 QJsonArray{merge.firstRow, merge.firstColumn, merge.rowCount, merge.columnCount});
 
-    const QJsonObject document{{u"format"_s, QString::fromLatin1(Marker)},
+    QJsonObject document{{u"format"_s, QString::fromLatin1(Marker)},
                                {u"version"_s, Version},
                                {u"defaultRowHeight"_s, table.defaultRowHeight()},
                                {u"defaultColumnWidth"_s, table.defaultColumnWidth()},
@@ -203,6 +215,8 @@ QByteArray write(const TableContent &table)
                                {u"merges"_s, merges},
                                {u"headerRows"_s, table.headerRows()},
                                {u"pageSetup"_s, pageSetupObject(table.pageSetup())}};
+    if (!table.documentTitle().isEmpty())
+        document.insert(u"documentTitle"_s, table.documentTitle());
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
@@ -230,7 +244,7 @@ std::optional<TableContent> read(const QByteArray &serialized)
 
     std::vector<CellFormat> formats;
     for (const QJsonValue &format : formatList)
-        formats.push_back(reader.format(format));
+        formats.push_back(reader.format(format, version));
     if (reader.failed())
         return std::nullopt;
 
@@ -249,8 +263,8 @@ std::optional<TableContent> read(const QByteArray &serialized)
         const QJsonObject rowObject = reader.object(rowValue);
         TableRow row;
         row.height = reader.length(rowObject.value(u"height"_s));
-        if (version >= 2 && rowObject.contains(u"endsPage"_s))
-            row.endsPage = reader.boolean(rowObject.value(u"endsPage"_s));
+        row.endsPage = reader.optionalBoolean(rowObject, u"endsPage", version, 2);
+        row.trailsData = reader.optionalBoolean(rowObject, u"trailsData", version, 3);
         const QJsonArray cells = reader.array(rowObject.value(u"cells"_s), columns);
         row.cells.resize(std::size_t(columns));
         for (int c = 0; c < cells.size() && !reader.failed(); ++c) {
@@ -287,6 +301,8 @@ std::optional<TableContent> read(const QByteArray &serialized)
 
     table.setHeaderRows(reader.integer(root.value(u"headerRows"_s), 0, MaxRows));
     table.setPageSetup(reader.pageSetup(root.value(u"pageSetup"_s)));
+    if (version >= 3 && root.contains(u"documentTitle"_s))
+        table.setDocumentTitle(reader.text(root.value(u"documentTitle"_s)));
     if (reader.failed())
         return std::nullopt;
     return table;

@@ -71,6 +71,10 @@ struct CellFormat
     int textColour = Colours::Black;
     int backColour = Colours::None;
     int alignment = Alignment::Left;
+    // Blanks print half an em wide, as wide as the byte they were counted as: a text spread
+    // over the width by byte counts (a header or footer) then reaches the edge it was spread
+    // to. Every other text keeps the face's own blank, so it prints as typed.
+    bool wideBlanks = false;
 
     friend bool operator==(const CellFormat &, const CellFormat &) = default;
 };
@@ -78,7 +82,7 @@ struct CellFormat
 inline size_t qHash(const CellFormat &format, size_t seed = 0)
 {
     return qHashMulti(seed, format.face, format.fontSize, format.bold, format.textColour,
-                      format.backColour, format.alignment);
+                      format.backColour, format.alignment, format.wideBlanks);
 }
 
 namespace PaperCodes {

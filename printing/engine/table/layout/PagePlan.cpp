@@ -56,9 +56,12 @@ public:
         heights.push_back(0);
         endsPage.reserve(std::size_t(rows) + 1);
         endsPage.push_back(false);
+        trailsData.reserve(std::size_t(rows) + 1);
+        trailsData.push_back(false);
         for (int r = 1; r <= rows; ++r) {
             heights.push_back(qMax(0, table.rowHeight(r)));
             endsPage.push_back(table.rowEndsPage(r));
+            trailsData.push_back(table.rowTrailsData(r));
         }
         // Lengths are bounded, so even the widest table fits an int; the sum is taken in 64
         // bits and capped all the same.
@@ -68,6 +71,13 @@ public:
             columnLefts.push_back(
                     int(qMin<qint64>(qint64(columnLefts.back()) + qMax(0, table.columnWidth(c)),
                                      std::numeric_limits<int>::max())));
+        // Columns of width 0 put several boundaries at one x; the first of them stands for all.
+        firstBoundaryAt.reserve(std::size_t(columns) + 1);
+        for (int b = 0; b <= columns; ++b) {
+            const bool sameX
+                    = b > 0 && columnLefts[std::size_t(b)] == columnLefts[std::size_t(b - 1)];
+            firstBoundaryAt.push_back(sameX ? firstBoundaryAt.back() : b);
+        }
 
         m_mergesByRow.resize(std::size_t(rows) + 1);
         keepWithNext.assign(std::size_t(rows) + 1, false);
@@ -108,9 +118,11 @@ public:
     const int columns;
     std::vector<int> heights; // by row, from 1
     std::vector<bool> endsPage; // by row, from 1
+    std::vector<bool> trailsData; // by row, from 1
     // By row, from 1: a merged block holds the row and the one below it together.
     std::vector<bool> keepWithNext;
     std::vector<int> columnLefts; // left edge of column c at [c - 1]; the width at [columns]
+    std::vector<int> firstBoundaryAt; // by boundary: the first boundary at the same x
 
 private:
     std::size_t index(int row, int column) const
@@ -197,61 +209,87 @@ void decidePageNumber(PagePlan &plan, int position)
     }
 }
 
-// Which rows go on which page, one page at a time.
+// Which rows go on which page, one page at a time. Pages hold their own rows only; the heading
+// rows are put on top of them afterwards (withHeadings), once it is known how many pages
+// repeat them.
 class Paginator
 {
 public:
-    Paginator(const TableSnapshot &table, int headerRows, int rowsPerPage, int pageBodyHeight)
+    Paginator(const TableSnapshot &table, int headings, int rowsPerPage, int pageBodyHeight)
         : m_table(table)
         , m_rowsPerPage(qMax(0, rowsPerPage))
+        , m_headings(headings)
     {
-        int headings = qBound(0, headerRows, table.rows);
         qint64 headingHeight = 0;
         for (int r = 1; r <= headings; ++r)
             headingHeight += height(r);
-        // Headings that fill the page (or the whole table) would leave no room for anything
-        // else: they are printed once, as ordinary rows.
-        if (headings == table.rows || headingHeight >= pageBodyHeight) {
-            headings = 0;
-            headingHeight = 0;
-        }
-        m_headings = headings;
         m_headingHeight = int(headingHeight);
         m_room = pageBodyHeight - m_headingHeight;
     }
 
+    // How many of the table's first `headerRows` rows can head every page of a page body this
+    // high: none when they would fill the page (or are the whole table), which prints them
+    // once, as ordinary rows.
+    static int headingsThatFit(const TableSnapshot &table, int headerRows, int pageBodyHeight)
+    {
+        const int headings = qBound(0, headerRows, table.rows);
+        qint64 headingHeight = 0;
+        for (int r = 1; r <= headings; ++r)
+            headingHeight += table.heights[std::size_t(r)];
+        return headings == table.rows || headingHeight >= pageBodyHeight ? 0 : headings;
+    }
+
     int headings() const { return m_headings; }
 
-    void paginate(std::vector<PlannedPage> &pages)
+    // Every page, without its heading rows; at least one page.
+    std::vector<PlannedPage> paginate()
     {
+        std::vector<PlannedPage> pages;
         int next = m_headings + 1;
         while (next <= m_table.rows)
             pages.push_back(nextPage(next));
         if (pages.empty())
-            pages.push_back(pageWithHeadings());
+            pages.emplace_back();
+        return pages;
+    }
+
+    // Puts the heading rows on top of the page.
+    void withHeadings(PlannedPage &page) const
+    {
+        std::vector<PlacedRow> rows;
+        rows.reserve(std::size_t(m_headings) + page.rows.size());
+        int y = 0;
+        for (int r = 1; r <= m_headings; ++r) {
+            rows.push_back({r, y, int(height(r))});
+            y += int(height(r));
+        }
+        rows.insert(rows.end(), page.rows.begin(), page.rows.end());
+        page.rows = std::move(rows);
     }
 
 private:
     qint64 height(int row) const { return m_table.heights[std::size_t(row)]; }
     bool endsPage(int row) const { return m_table.endsPage[std::size_t(row)]; }
-
-    PlannedPage pageWithHeadings() const
-    {
-        PlannedPage page;
-        int y = 0;
-        for (int r = 1; r <= m_headings; ++r) {
-            page.rows.push_back({r, y, int(height(r))});
-            y += int(height(r));
-        }
-        return page;
-    }
+    bool trailsData(int row) const { return m_table.trailsData[std::size_t(row)]; }
+    bool keptWithNext(int row) const { return m_table.keepWithNext[std::size_t(row)]; }
+    // Rows per page counts the rows that carry the page's content.
+    bool counts(int row) const { return !endsPage(row) && !trailsData(row); }
 
     // The rows a merged block holds together with `first`: first .. the returned row. A row
     // that ends its page ends the run as well.
     int runEnd(int first) const
     {
         int last = first;
-        while (last < m_table.rows && m_table.keepWithNext[std::size_t(last)] && !endsPage(last))
+        while (last < m_table.rows && keptWithNext(last) && !endsPage(last))
+            ++last;
+        return last;
+    }
+
+    // The trailing rows from `first` on, up to the one that ends its page or the last of them.
+    int trailEnd(int first) const
+    {
+        int last = first;
+        while (last < m_table.rows && !endsPage(last) && trailsData(last + 1))
             ++last;
         return last;
     }
@@ -262,7 +300,7 @@ private:
         qint64 needed = 0;
         for (int r = first; r <= last; ++r) {
             needed += height(r);
-            if (!endsPage(r))
+            if (counts(r))
                 ++count;
         }
         return needed <= room && (m_rowsPerPage == 0 || count <= m_rowsPerPage);
@@ -271,20 +309,21 @@ private:
     // Fills one page from row `next` on and moves `next` past its rows.
     PlannedPage nextPage(int &next)
     {
-        PlannedPage page = pageWithHeadings();
+        PlannedPage page;
         qint64 used = 0;
         int counted = 0;
-        bool empty = true;
         while (next <= m_table.rows) {
-            if (!empty && !belongsOnThisPage(next, used, counted))
+            if (!page.rows.empty() && !belongsOnThisPage(next, used, counted)) {
+                if (trailsData(next))
+                    takeBackRowsTrailedBy(page, next);
                 break;
+            }
             const qint64 full = height(next);
             // A row taller than a whole page is cut to the page.
             const int drawn = int(qMin(full, m_room - used));
             page.rows.push_back({next, m_headingHeight + int(used), drawn});
             used += drawn;
-            empty = false;
-            if (!endsPage(next))
+            if (counts(next))
                 ++counted;
             const bool pageEnds = endsPage(next) || drawn < full;
             ++next;
@@ -296,7 +335,7 @@ private:
 
     bool belongsOnThisPage(int row, qint64 used, int counted) const
     {
-        const bool startsRun = !m_table.keepWithNext[std::size_t(row - 1)];
+        const bool startsRun = !keptWithNext(row - 1);
         if (startsRun) {
             const int last = runEnd(row);
             if (last > row) {
@@ -308,6 +347,28 @@ private:
             }
         }
         return fits(row, row, m_room - used, counted);
+    }
+
+    // Row `trailing` trails the rows before it and does not fit on the page: rather than open a
+    // page with nothing but such rows (a footer, a total, remarks), the page gives up its rows
+    // from the last one that does not trail, and they go on together, when together they fit
+    // on a page and the page keeps a row of its own.
+    void takeBackRowsTrailedBy(PlannedPage &page, int &trailing) const
+    {
+        // The page's rows are consecutive rows of the table. Past the rows on it that trail
+        // already, the row they follow, with the rows a merged block holds to it.
+        std::size_t first = page.rows.size();
+        while (first > 0 && trailsData(page.rows[first - 1].row))
+            --first;
+        if (first == 0)
+            return;
+        --first;
+        while (first > 0 && keptWithNext(page.rows[first - 1].row))
+            --first;
+        if (first == 0 || !fits(page.rows[first].row, trailEnd(trailing), m_room, 0))
+            return;
+        trailing = page.rows[first].row;
+        page.rows.resize(first);
     }
 
     const TableSnapshot &m_table;
@@ -443,11 +504,8 @@ void drawLines(PlannedPage &page, const TableSnapshot &table)
                 line = !(merge && merge->contains(r, b + 1))
                         && (table.lines(r, b) & LineFlags::Right) != 0;
             }
-            int at = b;
-            while (at > 0
-                   && table.columnLefts[std::size_t(at - 1)] == table.columnLefts[std::size_t(b)])
-                --at;
-            lineAt[std::size_t(at)] = lineAt[std::size_t(at)] || line;
+            const std::size_t at = std::size_t(table.firstBoundaryAt[std::size_t(b)]);
+            lineAt[at] = lineAt[at] || line;
         }
         for (int b = 0; b <= table.columns; ++b) {
             if (lineAt[std::size_t(b)] && runStarts[std::size_t(b)] < 0)
@@ -467,22 +525,43 @@ QString pageNumberText(int number, int count)
     return u"第 %1 页 / 共 %2 页"_s.arg(number).arg(count);
 }
 
+int pageBodyHeight(const PageSetup &setup, const PaperSize &paper, int tableWidth)
+{
+    PagePlan plan;
+    decidePaper(plan, setup, paper, setup.isLandscape());
+    plan.tableWidth = tableWidth;
+    decideScale(plan, setup.scale);
+    return plan.pageBodyHeight;
+}
+
 PagePlan buildPagePlanOnPaper(const TableDataSource &table, const PaperSize &paper, bool landscape)
 {
     const PageSetup setup = table.pageSetup();
     PagePlan plan;
+    plan.documentTitle = table.documentTitle();
     const TableSnapshot snapshot(table, plan.formats);
     decidePaper(plan, setup, paper, landscape);
     plan.tableWidth = snapshot.tableWidth();
     decideScale(plan, setup.scale);
     limitFontSizes(plan);
     decidePageNumber(plan, setup.pageNumberPosition);
-    Paginator paginator(snapshot, table.headerRows(), setup.rowsPerPage, plan.pageBodyHeight);
-    plan.headingRows = paginator.headings();
-    paginator.paginate(plan.pages);
+    plan.headingRows
+            = Paginator::headingsThatFit(snapshot, table.headerRows(), plan.pageBodyHeight);
+    plan.pages = Paginator(snapshot, plan.headingRows, setup.rowsPerPage, plan.pageBodyHeight)
+                         .paginate();
+    // Heading rows repeat on every page, and so do their cells: where that would place more
+    // cells than a table may hold, they are printed once, as ordinary rows, so that a plan
+    // never costs more than a bound that follows from the table's limits.
+    if (qint64(plan.headingRows) * snapshot.columns * qint64(plan.pageCount() - 1)
+        > TableLimits::MaxCells) {
+        plan.headingRows = 0;
+        plan.pages = Paginator(snapshot, 0, setup.rowsPerPage, plan.pageBodyHeight).paginate();
+    }
+    const Paginator headings(snapshot, plan.headingRows, setup.rowsPerPage, plan.pageBodyHeight);
     const int count = plan.pageCount();
     for (int i = 0; i < count; ++i) {
         PlannedPage &page = plan.pages[std::size_t(i)];
+        headings.withHeadings(page);
         placeCells(page, snapshot);
         drawLines(page, snapshot);
         if (plan.pageNumberPosition != PageNumberPositions::None)

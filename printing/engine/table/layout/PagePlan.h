@@ -92,6 +92,7 @@ struct PagePlan
     // could show nothing but a piece of one character.
     std::vector<CellFormat> formats;
     std::vector<PlannedPage> pages; // at least one, blank for a table without rows
+    QString documentTitle; // a saved PDF's title, a print job's name
 
     int pageCount() const { return int(pages.size()); }
 };
@@ -108,6 +109,11 @@ PagePlan buildPagePlan(const TableDataSource &table, const PaperSize &printerDef
 // The same on another paper (portrait) and orientation, the table's own page setup otherwise:
 // how a table is printed on the paper a printer was given.
 PagePlan buildPagePlanOnPaper(const TableDataSource &table, const PaperSize &paper, bool landscape);
+
+// The height of table a page holds (PagePlan::pageBodyHeight) for a table `tableWidth` wide
+// with this page setup on `paper` (portrait): what a table's builder can count its rows
+// against before it lays the table out.
+int pageBodyHeight(const PageSetup &setup, const PaperSize &paper, int tableWidth);
 
 // The page-number text of page `number` (from 1) of `count`.
 QString pageNumberText(int number, int count);

@@ -87,6 +87,7 @@ OutputResult writePlanToPdf(const PagePlan &plan, const QString &path, const Pag
     {
         QPdfWriter writer(&file);
         writer.setCreator(u"Tallyport"_s);
+        writer.setTitle(plan.documentTitle);
         writer.setPageLayout(pageLayoutFor(plan));
         QPainter painter;
         if (painter.begin(&writer)) {

@@ -27,10 +27,10 @@ QColor windowsColour(int value)
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-// Headers and footers are spread over the table's width with blanks reckoned at half a
-// Chinese character each, as the faces the tables were designed for print a blank; ours print
-// one about a quarter of a character wide. Word spacing (in the device's pixels) makes a blank
-// half an em wide.
+// Texts spread over the table's width with blanks (headers and footers) reckon a blank at half
+// a Chinese character, as the faces the tables were designed for print it; ours print one about
+// a quarter of a character wide. Word spacing (in the device's pixels) makes a blank half an em
+// wide.
 QFont withHalfEmBlanks(QFont font, const QPaintDevice &device)
 {
     const double em = font.pointSizeF() * device.logicalDpiY() / 72.0;
@@ -259,10 +259,10 @@ void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
         const CellFormat &format = plan.formats[std::size_t(cell.format)];
         if (cell.format != current) {
             if (!fontReady[std::size_t(cell.format)]) {
-                fonts[std::size_t(cell.format)] = withHalfEmBlanks(
-                        printFont(format.face, format.fontSize * geometry.tableScale(),
-                                  format.bold),
-                        *painter.device());
+                QFont font = printFont(format.face, format.fontSize * geometry.tableScale(),
+                                       format.bold);
+                fonts[std::size_t(cell.format)]
+                        = format.wideBlanks ? withHalfEmBlanks(font, *painter.device()) : font;
                 fontReady[std::size_t(cell.format)] = true;
             }
             text.setFont(fonts[std::size_t(cell.format)], windowsColour(format.textColour));
@@ -291,10 +291,7 @@ void paintPlannedPage(QPainter &painter, const PagePlan &plan, int index)
     }
 
     if (!page.pageNumberText.isEmpty()) {
-        text.setFont(
-                withHalfEmBlanks(printFont(plan.pageNumberFace, plan.pageNumberFontSize, false),
-                                 *painter.device()),
-                Qt::black);
+        text.setFont(printFont(plan.pageNumberFace, plan.pageNumberFontSize, false), Qt::black);
         text.draw(geometry.paperRect(plan.pageNumberBox), page.pageNumberText,
                   plan.pageNumberAlignment, 0);
         text.flush();

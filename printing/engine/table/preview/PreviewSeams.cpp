@@ -46,9 +46,9 @@ PreviewSeams desktopPreviewSeams()
 {
     static platform::DialogMessageBoxes messages;
     PreviewSeams seams;
-    seams.choosePdfPath = [](QWidget *parent) {
+    seams.choosePdfPath = [](QWidget *parent, const QString &suggestedName) {
         return QFileDialog::getSaveFileName(parent, u"保存为PDF"_s,
-                                            QDir::home().filePath(u"打印预览.pdf"_s),
+                                            QDir::home().filePath(suggestedName),
                                             u"PDF 文件 (*.pdf)"_s);
     };
     seams.messages = &messages;

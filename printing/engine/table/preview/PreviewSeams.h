@@ -27,8 +27,9 @@ public:
 // empty does nothing: no path, no printer, no progress shown.
 struct PreviewSeams
 {
-    // The path to save a PDF to; empty when the user cancels.
-    std::function<QString(QWidget *parent)> choosePdfPath = {};
+    // The path to save a PDF to, offering a file named `suggestedName`; empty when the user
+    // cancels.
+    std::function<QString(QWidget *parent, const QString &suggestedName)> choosePdfPath = {};
     platform::MessageBoxes *messages = nullptr;
     // Lets the user set up the printer (printer, paper, orientation, pages) for a document of
     // `pageCount` pages; false when they cancel.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QToolBar>
@@ -224,7 +225,11 @@ void PrintPreviewWindow::print()
 
 void PrintPreviewWindow::saveAsPdf()
 {
-    QString path = m_seams.choosePdfPath ? m_seams.choosePdfPath(this) : QString();
+    // Named after the document, in a form any folder takes.
+    QString name = m_plan->documentTitle.simplified();
+    name.replace(QRegularExpression(u"[/\\\\:*?\"<>|\\x00-\\x1f]"_s), u"_"_s);
+    const QString suggested = (name.isEmpty() ? Title : name) + u".pdf"_s;
+    QString path = m_seams.choosePdfPath ? m_seams.choosePdfPath(this, suggested) : QString();
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

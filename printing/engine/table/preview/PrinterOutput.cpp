@@ -29,6 +29,7 @@ void preparePrinter(QPrinter &printer, const PagePlan &plan)
 {
     printer.setFullPage(true);
     printer.setPageLayout(pageLayoutFor(plan));
+    printer.setDocName(plan.documentTitle);
 }
 
 QList<int> pagesToPrint(const QPrinter &printer, int pageCount, int currentIndex)
