@@ -6,13 +6,13 @@ namespace tallyport::platform {
 
 // Where the program and its tools find the settings file and the shipment log.
 //
-// Portable: a copy that keeps both beside its executable, as a checkout or a copy carried on a
-// stick does. A program with server.mdb or tallyport.ini beside it is always portable, and so
-// is one in a folder its user may write: it keeps working exactly as it always has.
 // Installed: the program lies in a folder shared by every user of the machine (one its user
 // cannot write, or the folder it was installed to), with no log or settings beside it. Each
 // user then keeps the settings in $XDG_CONFIG_HOME/tallyport/tallyport.ini and the log in
 // $XDG_DATA_HOME/tallyport/server.mdb, in folders only that user may enter.
+// Portable, in every other case: a copy that keeps both beside its executable, as a checkout or
+// a copy carried on a stick does. A program with server.mdb or tallyport.ini beside it is
+// always portable, and keeps working exactly as it always has.
 //
 // The print settings are not decided here; they keep their own place (SettingsKey).
 class DataLocations

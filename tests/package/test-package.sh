@@ -48,7 +48,7 @@ cleanup() {
 trap cleanup EXIT
 
 step "install"
-apt install -y "./$deb"
+apt install -y --reinstall "./$deb"
 issues=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $issues"
 [ -z "$issues" ] || fail "desktop-file-validate: $issues"
 issues=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli: $issues"
