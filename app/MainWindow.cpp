@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/LogBackupScheduler.h"
 #include "app/LogCacheWarmer.h"
 #include "app/ShipmentEntry.h"
 #include "app/ShipmentListFill.h"
@@ -82,6 +83,8 @@ MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop des
 
 MainWindow::~MainWindow()
 {
+    if (m_backups)
+        m_backups->stop();
     m_store.closeDatabase();
 }
 
@@ -218,6 +221,11 @@ bool MainWindow::initialise()
             m_desktop.browser.open(m_settings.makerAddress);
             return false;
         }
+        // Taken only while a restore replaces the log; a folder where no lock file can be made
+        // cannot have the log replaced either.
+        if (m_logLock.acquire(databasePath, store::LogLock::Mode::Shared)
+            == store::LogLock::Result::InUse)
+            break;
         opened = m_store.openDatabase(databasePath, m_settings.databasePassword);
         break;
     }
@@ -237,7 +245,20 @@ bool MainWindow::initialise()
     // cache, so reading ahead would only add traffic there.
     if (m_settings.databaseBackend == platform::DatabaseBackend::LocalFile && m_list->rowCount() > 0)
         m_warmer->start(m_list->recordId(0), m_list->recordId(m_list->rowCount() - 1));
+    if (m_settings.databaseBackend == platform::DatabaseBackend::LocalFile)
+        startLogBackups();
     return true;
+}
+
+void MainWindow::startLogBackups()
+{
+    store::LogBackup backup(m_databaseDirectory + u'/' + DatabaseFileName,
+                            m_settings.databasePassword, m_settings.backupFolder,
+                            {m_settings.backupKeepDays, m_settings.backupKeepMonths});
+    m_backups = new LogBackupScheduler(std::move(backup), m_desktop.messages, this);
+    // After the start-up read, and never while a search fills the list.
+    m_backups->setIdleCheck([this] { return !m_fillInProgress && !m_warmer->isRunning(); });
+    m_backups->start();
 }
 
 void MainWindow::refreshShipmentList()
@@ -414,7 +435,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     m_warmer->stop();
+    if (m_backups)
+        m_backups->stop();
     m_store.closeDatabase();
+    m_logLock.release();
     event->accept();
 }
 

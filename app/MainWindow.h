@@ -3,6 +3,7 @@
 #include "platform/DataLocations.h"
 #include "platform/Desktop.h"
 #include "platform/ProgramSettings.h"
+#include "store/LogLock.h"
 #include "store/ShipmentStore.h"
 
 #include <QMainWindow>
@@ -25,6 +26,7 @@ class PrintModule;
 namespace tallyport::app {
 
 class EventPump;
+class LogBackupScheduler;
 class LogCacheWarmer;
 class ShipmentListModel;
 
@@ -57,6 +59,10 @@ public:
     // program must end at once (the user has been told why).
     bool initialise();
     bool isDatabaseOpen() const { return m_store.isOpen(); }
+    // The dated copies of the encrypted log: taken daily while the program is idle, and on
+    // demand before an operation that changes many records. None on a shared log, whose server
+    // has its own tools.
+    LogBackupScheduler *logBackups() const { return m_backups; }
 
     void refreshShipmentList();
     void storeEntry();
@@ -79,6 +85,7 @@ private:
     void showListMenu(const QPoint &position);
     int selectedRow() const;
     void reportUnreadableRows();
+    void startLogBackups();
     platform::MessageAnswer say(const QString &text, const QString &caption, int flags);
 
     platform::ProgramSettings m_settings;
@@ -88,6 +95,10 @@ private:
     printsettings::PrintModule *m_printModule = nullptr;
     ShipmentListModel *m_list = nullptr;
     LogCacheWarmer *m_warmer = nullptr;
+    LogBackupScheduler *m_backups = nullptr;
+    // Held while the encrypted log is open, so that a restore does not replace it under the
+    // program.
+    store::LogLock m_logLock;
     std::unique_ptr<EventPump> m_searchPump;
     // A search lets window events run while it fills the list; commands that arrive then are
     // refused and a close waits until the fill is done, so two results never mix and the

@@ -18,6 +18,14 @@ DatabaseBackend backendNamed(const QString &name)
     return DatabaseBackend::Unknown;
 }
 
+// A count from the file, or the default when it is no whole number of at least 0.
+int countSetting(const QSettings &file, const QString &key, int defaultValue)
+{
+    bool isNumber = false;
+    const int value = file.value(key).toString().trimmed().toInt(&isNumber);
+    return isNumber && value >= 0 ? value : defaultValue;
+}
+
 } // namespace
 
 ProgramSettings ProgramSettings::load(const QString &iniPath)
@@ -31,6 +39,11 @@ ProgramSettings ProgramSettings::load(const QString &iniPath)
     const QUrl address(file.value(u"maker/address"_s).toString());
     if (address.isValid() && !address.isEmpty())
         result.makerAddress = address;
+    const QString backupFolder = file.value(u"backup/folder"_s).toString();
+    if (!backupFolder.isEmpty())
+        result.backupFolder = backupFolder;
+    result.backupKeepDays = countSetting(file, u"backup/keep_days"_s, result.backupKeepDays);
+    result.backupKeepMonths = countSetting(file, u"backup/keep_months"_s, result.backupKeepMonths);
     return result;
 }
 

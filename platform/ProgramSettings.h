@@ -20,6 +20,7 @@ struct ProgramSettings
     static inline const QString DefaultDatabasePassword = QStringLiteral("3141590");
     static inline const QUrl DefaultMakerAddress = QUrl(QStringLiteral("https://quillbarn.example.com/"));
     static inline const QString FileName = QStringLiteral("tallyport.ini");
+    static inline const QString DefaultBackupFolder = QStringLiteral("backups");
 
     DatabaseBackend databaseBackend = DatabaseBackend::LocalFile;
     // The key of server.mdb.
@@ -29,6 +30,12 @@ struct ProgramSettings
     // The login password on that server; empty when libpq's password file gives it.
     QString serverPassword;
     QUrl makerAddress = DefaultMakerAddress;
+    // Where the dated copies of server.mdb go: a path of its own (another disk, say), or one
+    // relative to the folder of server.mdb. How many the folder keeps: the copies of this many
+    // recent days, and besides the newest of each of this many months.
+    QString backupFolder = DefaultBackupFolder;
+    int backupKeepDays = 14;
+    int backupKeepMonths = 12;
 
     static ProgramSettings load(const QString &iniPath);
 };

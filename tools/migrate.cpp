@@ -5,11 +5,10 @@
 // beside it (3141590 when there is none).
 // The server's password comes from libpq's usual places (PGPASSWORD, the password file); log in
 // as the owner of the table, since only the owner may keep the records' ids. Nothing is copied
-// into a table that holds records already, and the log file is only read.
+// into a table that holds records already, and the log file is only read. A dated copy of the
+// log goes into its backup folder first; without it nothing is copied.
+#include "tools/LogFiles.h"
 #include "tools/ShipmentLogMigration.h"
-
-#include "platform/DataLocations.h"
-#include "platform/ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,7 +17,6 @@
 
 int main(int argc, char *argv[])
 {
-    using tallyport::platform::ProgramSettings;
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3) {
@@ -26,9 +24,14 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString source = args.at(1);
-    const auto locations
-        = tallyport::platform::DataLocations::forProgram(QCoreApplication::applicationDirPath());
-    const auto settings = ProgramSettings::load(locations.settingsFileForLog(source));
+    const auto settings = tallyport::tools::settingsForLog(source);
+    const auto backup = tallyport::tools::backupOf(source, settings).write();
+    if (!backup.written()) {
+        std::fprintf(stderr, "tallyport-migrate: cannot back up %s first: %s; nothing was copied\n",
+                     qPrintable(source), qPrintable(tallyport::tools::backupFailureReason(backup)));
+        return 1;
+    }
+    std::printf("tallyport-migrate: backed up %s to %s\n", qPrintable(source), qPrintable(backup.path));
     const auto outcome = tallyport::tools::migrateShipmentLog(source, settings.databasePassword,
                                                               args.at(2), QString());
     if (!outcome.copied) {

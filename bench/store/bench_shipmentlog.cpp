@@ -17,6 +17,7 @@
 #include "../BenchLog.h"
 #include "../QuietDesktop.h"
 #include "../ResidentMemory.h"
+#include "../Timing.h"
 #include "RawLogs.h"
 
 #include "app/LogCacheWarmer.h"
@@ -61,28 +62,6 @@ constexpr const char *SearchField = "发货时间";
 const QString SearchKeyword = u"年3月"_s;
 constexpr const char *LetterSearchField = "快递编号";
 const QString LetterSearchKeyword = u"yt12"_s;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double timeMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-std::vector<double> repeat(int times, const std::function<void()> &work)
-{
-    std::vector<double> runs;
-    for (int i = 0; i < times; ++i)
-        runs.push_back(timeMs(work));
-    return runs;
-}
 
 // The same records on the test server, as the shop's administrator puts them there: the shared
 // log made with the repository's script and the file copied in by tallyport-migrate. The server

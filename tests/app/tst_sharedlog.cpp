@@ -92,6 +92,8 @@ private slots:
         QCOMPARE(countLabel(), u"已记录：3位"_s);
         QCOMPARE(cell(2, 0), Mug.productName);
         QCOMPARE(cell(2, 5), u"3"_s);
+        // The server keeps the log; the program takes no copies of it.
+        QVERIFY(!m_window->logBackups());
     }
 
     void startFailsWhenTheLogCannotBeUsed_data()

@@ -66,8 +66,19 @@ new_user() {
 }
 home_of() { getent passwd "$1" | cut -d: -f6; }
 
-# Runs the program as the user under a display of its own: user-session.sh with the
-# environment a login gives, plus the given variables.
+# Runs a command as the user with the environment a login gives, plus the variables given
+# before it (NAME=value).
+as_user() {
+    local user=$1
+    shift
+    local runtime=$work/runtime-$user
+    mkdir -p -m 700 "$runtime"
+    chown "$user" "$runtime"
+    runuser -u "$user" -- env -i HOME="$(home_of "$user")" USER="$user" LOGNAME="$user" \
+        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" "$@"
+}
+
+# Runs the program as the user under a display of its own (user-session.sh).
 session() {
     local user=$1
     shift
@@ -76,11 +87,7 @@ session() {
         variables+=("$1")
         shift
     done
-    local runtime=$work/runtime-$user
-    mkdir -p -m 700 "$runtime"
-    chown "$user" "$runtime"
-    runuser -u "$user" -- env -i HOME="$(home_of "$user")" USER="$user" LOGNAME="$user" \
-        PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime" "${variables[@]}" \
+    as_user "$user" "${variables[@]}" \
         xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
         bash "$work/user-session.sh" "$entry" "$@"
 }
@@ -154,6 +161,10 @@ session "$seller" 青花瓷茶杯 李雷 顺丰快递 SF1005
 seller_parcels+=" 青花瓷茶杯/李雷/顺丰快递/SF1005"
 found=$(parcels "$seller" "$seller_log" "$seller_password")
 [ "$found" = "$seller_parcels" ] || fail "$seller's log holds '$found'"
+
+step "the tools read the user's own settings for the user's own log"
+report=$(as_user "$seller" tallyport-check "$seller_log") || fail "tallyport-check: $report"
+[[ $report == *"is sound: 4 records"* ]] || fail "tallyport-check: $report"
 
 step "removal leaves the users' logs"
 apt remove -y tallyport

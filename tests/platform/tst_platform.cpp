@@ -105,6 +105,36 @@ private slots:
         QCOMPARE(settings.databasePassword, u"3141590"_s);
     }
 
+    void backupSettingsFallBackToTheirDefaults_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("months");
+        QTest::newRow("none") << QByteArray() << u"backups"_s << 14 << 12;
+        QTest::newRow("set") << QByteArray("folder=/media/usb/店铺备份\nkeep_days=30\nkeep_months=0\n")
+                             << u"/media/usb/店铺备份"_s << 30 << 0;
+        QTest::newRow("not numbers") << QByteArray("folder=\nkeep_days=两周\nkeep_months=-3\n")
+                                     << u"backups"_s << 14 << 12;
+    }
+    void backupSettingsFallBackToTheirDefaults()
+    {
+        QFETCH(QByteArray, section);
+        QFETCH(QString, folder);
+        QFETCH(int, days);
+        QFETCH(int, months);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(ProgramSettings::FileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[backup]\n" + section);
+        file.close();
+        const ProgramSettings settings = ProgramSettings::load(path);
+        QCOMPARE(settings.backupFolder, folder);
+        QCOMPARE(settings.backupKeepDays, days);
+        QCOMPARE(settings.backupKeepMonths, months);
+    }
+
     void gbkLengths_data()
     {
         QTest::addColumn<QString>("text");

@@ -3,13 +3,17 @@
 #include "tests/store/LogFixtures.h"
 #include "tests/store/StoreReads.h"
 #include "tests/store/TestServer.h"
+#include "tests/tools/ToolRun.h"
 
+#include "store/BackupFolder.h"
+#include "store/LogCheck.h"
 #include "store/PostgreSqlDriver.h"
 #include "store/ShipmentSchema.h"
 #include "store/ShipmentStore.h"
 #include "store/SqlCipherDriver.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,27 +24,13 @@ namespace {
 
 const QString LogPassword = u"Kx7pQ2mZ9a"_s;
 
-struct Run
-{
-    int exitCode;
-    QString output;
-    QString errors;
-};
-
 // tallyport-migrate <log> <station or owner login>, with the login's password where libpq
 // looks for it.
-Run migrate(const QString &log, const QString &user, const QByteArray &password)
+ToolRun migrate(const QString &log, const QString &user, const QByteArray &password)
 {
-    QProcess tool;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"PGPASSWORD"_s, QString::fromUtf8(password));
-    tool.setProcessEnvironment(environment);
-    tool.start(qEnvironmentVariable("TALLYPORT_BUILD_DIR") + u"/bin/tallyport-migrate"_s,
-               {log, testserver::connectionString(user)});
-    if (!tool.waitForFinished(300000))
-        return {-1, {}, u"did not finish"_s};
-    return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-            QString::fromUtf8(tool.readAllStandardError())};
+    return runTool(u"tallyport-migrate"_s, {log, testserver::connectionString(user)}, environment);
 }
 
 } // namespace
@@ -53,6 +43,15 @@ class MigrateTest : public QObject
     QString m_log = m_dir.filePath(u"server.mdb"_s);
     std::vector<ShipmentRecord> m_records; // as the log holds them
 
+    // The log's password and its backup folder, beside it.
+    void writeSettings(const QString &backupFolder)
+    {
+        QFile settings(m_dir.filePath(u"tallyport.ini"_s));
+        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        settings.write("[database]\npassword=" + LogPassword.toUtf8() + "\n[backup]\nfolder="
+                       + backupFolder.toUtf8() + '\n');
+    }
+
 private slots:
     // A log as years of use leave it: texts of every kind, gaps where records were deleted, and
     // one id far beyond the others; its password in the settings file beside it.
@@ -62,10 +61,7 @@ private slots:
             QSKIP("needs the test server (scripts/with-postgresql.sh)");
         QVERIFY(testserver::createSharedLog());
         QVERIFY(createShipmentDatabase(m_log, LogPassword));
-        QFile settings(m_dir.filePath(u"tallyport.ini"_s));
-        QVERIFY(settings.open(QIODevice::WriteOnly));
-        settings.write("[database]\npassword=" + LogPassword.toUtf8() + '\n');
-        settings.close();
+        writeSettings(u"backups"_s);
 
         const QString odd[] = {u"O'Brien's mug"_s, u"50%_off \\ back"_s, u"  spaced  "_s,
                                u"茶壶 大号"_s, u"😀 杯"_s};
@@ -94,13 +90,19 @@ private slots:
     {
         QVERIFY(testserver::emptySharedLog());
         const QByteArray before = logfixtures::contents(m_log);
-        const Run run = migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
+        const ToolRun run = migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
                                 qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(
-            run.output,
-            u"tallyport-migrate: copied %1 records from %2\n"_s.arg(m_records.size()).arg(m_log));
+        // A dated copy of the log first, in the backup folder beside it.
+        const auto backups = BackupFolder(m_log, u"backups"_s).copies();
+        QVERIFY(!backups.empty());
+        QCOMPARE(run.output, u"tallyport-migrate: backed up %1 to %2\n"
+                             "tallyport-migrate: copied %3 records from %1\n"_s
+                                 .arg(m_log, backups.back().path)
+                                 .arg(m_records.size()));
+        QCOMPARE(checkShipmentLog(backups.back().path, LogPassword, CheckDepth::Quick).records,
+                 qint64(m_records.size()));
 
         const auto copied = testserver::Admin().records();
         QCOMPARE(copied.size(), m_records.size());
@@ -121,27 +123,44 @@ private slots:
     {
         QTest::addColumn<bool>("tableHoldsARecord");
         QTest::addColumn<bool>("asStation");
-        QTest::newRow("into a table that holds records") << true << false;
-        QTest::newRow("as a station, which may not keep ids") << false << true;
+        QTest::addColumn<bool>("noBackup");
+        QTest::newRow("into a table that holds records") << true << false << false;
+        QTest::newRow("as a station, which may not keep ids") << false << true << false;
+        QTest::newRow("without a copy of the log first") << false << false << true;
     }
     void refusesAndCopiesNothing()
     {
         QFETCH(bool, tableHoldsARecord);
         QFETCH(bool, asStation);
+        QFETCH(bool, noBackup);
         QVERIFY(testserver::emptySharedLog());
+        // A file where the backup folder should be.
+        QTemporaryDir elsewhere;
+        const QString blocked = elsewhere.filePath(u"blocked"_s);
+        QFile blocker(blocked);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        writeSettings(noBackup ? blocked : u"backups"_s);
+        const auto restoreSettings = qScopeGuard([this] { writeSettings(u"backups"_s); });
         if (tableHoldsARecord)
             QVERIFY(testserver::Admin().insert(
                 {{0, u"已有"_s, u"买家"_s, u"快递"_s, u"OLD1"_s, u"2026年1月1日"_s}}));
         const auto before = testserver::Admin().records();
 
-        const Run run
+        const ToolRun run
             = asStation
                   ? migrate(m_log, testserver::StationUser, testserver::StationPassword.toUtf8())
                   : migrate(m_log, qEnvironmentVariable("TALLYPORT_TEST_SERVER_USER"),
                             qgetenv("TALLYPORT_TEST_SERVER_PASSWORD"));
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.errors.endsWith(u"; nothing was copied\n"_s), qPrintable(run.errors));
-        QCOMPARE(run.output, QString());
+        if (noBackup) {
+            QCOMPARE(run.errors, u"tallyport-migrate: cannot back up %1 first: cannot create a file in "
+                                 "the backup folder %2; nothing was copied\n"_s.arg(m_log, blocked));
+            QCOMPARE(run.output, QString());
+        } else {
+            QVERIFY2(run.output.startsWith(u"tallyport-migrate: backed up "_s), qPrintable(run.output));
+            QVERIFY(!run.output.contains(u"copied"_s));
+        }
         QCOMPARE(testserver::Admin().records(), before);
     }
 };
