@@ -16,7 +16,7 @@ app_id=com.example.quillbarn.tallyport
 entry=/usr/share/applications/$app_id.desktop
 metainfo=/usr/share/metainfo/$app_id.metainfo.xml
 
-step() { printf '== package test: %s\n' "$*"; }
+step() { printf '== package test, %4d s: %s\n' "$SECONDS" "$*"; }
 fail() {
     printf 'FAIL (package test): %s\n' "$*" >&2
     exit 1
