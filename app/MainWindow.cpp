@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "app/ListExchange.h"
 #include "app/LogBackupScheduler.h"
 #include "app/LogCacheWarmer.h"
 #include "app/ShipmentEntry.h"
@@ -7,6 +8,7 @@
 #include "app/ShipmentListModel.h"
 #include "app/ShipmentTexts.h"
 #include "platform/FixedForm.h"
+#include "printing/settings/ItemViewReportList.h"
 #include "printing/settings/PrintModule.h"
 #include "store/PostgreSqlDriver.h"
 #include "store/SqlCipherDriver.h"
@@ -198,6 +200,12 @@ void MainWindow::buildMenus()
     打印 = functions->addAction(u"打印"_s, this, &MainWindow::printList);
     打印->setObjectName(u"打印"_s);
     打印->setEnabled(m_printModule != nullptr);
+    导出 = functions->addAction(u"导出…"_s, this, &MainWindow::exportList);
+    导出->setObjectName(u"导出"_s);
+    导出->setEnabled(false);
+    导入 = functions->addAction(u"导入…"_s, this, &MainWindow::importFile);
+    导入->setObjectName(u"导入"_s);
+    导入->setEnabled(false);
     functions->addSeparator();
     QAction *about = functions->addAction(u"关于"_s, this, &MainWindow::showAbout);
     about->setObjectName(u"关于"_s);
@@ -389,6 +397,48 @@ void MainWindow::printList()
         return;
     m_printModule->openPrintSettings(超级列表框, {}, {}, {}, {},
                                      [this] { return m_fillInProgress; });
+}
+
+void MainWindow::setListExchange(ListExchange *exchange)
+{
+    m_exchange = exchange;
+    导出->setEnabled(exchange != nullptr);
+    导入->setEnabled(exchange != nullptr);
+}
+
+// The list is exported as it is shown, read as the print module reads it.
+void MainWindow::exportList()
+{
+    if (m_fillInProgress || !m_exchange)
+        return;
+    // A list that lists its rows as they are needed lists them all first.
+    while (m_list->canFetchMore({}))
+        m_list->fetchMore({});
+    printsettings::ItemViewReportList shown;
+    shown.setView(超级列表框, [this] { return m_fillInProgress; });
+    m_exchange->exportList(this, shown);
+}
+
+void MainWindow::importFile()
+{
+    if (m_fillInProgress || !m_exchange)
+        return;
+    // On the encrypted log a dated copy is taken before an import stores anything; the import
+    // stops when it cannot be taken. A shared log's server keeps its own backups.
+    const BackupBeforeChange backup = [this]() -> std::optional<QString> {
+        if (!m_backups)
+            return std::nullopt;
+        const store::BackupOutcome outcome = m_backups->backUpNow();
+        if (outcome.written())
+            return std::nullopt;
+        const QString reason = LogBackupScheduler::failureText(outcome);
+        return reason.isEmpty() ? u"备份失败。"_s : reason;
+    };
+    const qint64 stored = m_exchange->importInto(this, m_store, backup);
+    if (stored == 0)
+        return;
+    refreshShipmentList();
+    m_exchange->reportImported(stored);
 }
 
 void MainWindow::showAbout()

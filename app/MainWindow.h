@@ -26,6 +26,7 @@ class PrintModule;
 namespace tallyport::app {
 
 class EventPump;
+class ListExchange;
 class LogBackupScheduler;
 class LogCacheWarmer;
 class ShipmentListModel;
@@ -70,7 +71,12 @@ public:
     void deleteSelectedRecord();
     void copySelectedRecord();
     void printList();
+    void exportList();
+    void importFile();
     void showAbout();
+
+    // Without it, "导出…" and "导入…" stay disabled.
+    void setListExchange(ListExchange *exchange);
 
     // How window events run while a search fills the list; tests choose when.
     void setSearchEventPump(std::unique_ptr<EventPump> pump);
@@ -93,6 +99,7 @@ private:
     QString m_databaseDirectory;
     store::ShipmentStore m_store;
     printsettings::PrintModule *m_printModule = nullptr;
+    ListExchange *m_exchange = nullptr;
     ShipmentListModel *m_list = nullptr;
     LogCacheWarmer *m_warmer = nullptr;
     LogBackupScheduler *m_backups = nullptr;
@@ -122,6 +129,8 @@ private:
     QLabel *超级链接框 = nullptr;
     QLineEdit *编辑框6 = nullptr;
     QAction *打印 = nullptr;
+    QAction *导出 = nullptr;
+    QAction *导入 = nullptr;
     QMenu *右键 = nullptr;
 };
 

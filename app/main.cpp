@@ -1,4 +1,6 @@
 #include "app/MainWindow.h"
+#include "exchange/ExchangeDialogs.h"
+#include "exchange/SpreadsheetExchange.h"
 #include "platform/ChineseUi.h"
 #include "platform/ChooserDialogs.h"
 #include "platform/DataLocations.h"
@@ -63,7 +65,12 @@ int main(int argc, char *argv[])
                                              printSettings, formula::programCustomColumns(),
                                              previewEngine.runner() });
 
-    app::MainWindow window(settings, desktop.desktop(), locations.databaseDirectory(), &printModule);
+    exchange::DesktopExchangeDialogs exchangeDialogs;
+    exchange::SpreadsheetExchange spreadsheets(desktop.desktop().messages, exchangeDialogs);
+
+    app::MainWindow window(settings, desktop.desktop(), locations.databaseDirectory(),
+                           &printModule);
+    window.setListExchange(&spreadsheets);
     if (!window.initialise())
         return 0;
     window.show();

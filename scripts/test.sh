@@ -8,6 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/install-packages.sh postgresql postgresql-common
+# The spreadsheet tests read exports back, and make their fixtures, with an independent library.
+bash scripts/install-packages.sh python3-openpyxl
 if [ -f fuzz/CMakeLists.txt ]; then
     cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build build-fuzz -j"$(nproc)"

@@ -33,6 +33,21 @@ void sortIds(std::vector<qint64> &ids)
     }
 }
 
+// Placeholders "?, ?, ..." for `count` values.
+QString valueMarks(size_t count)
+{
+    QString marks;
+    marks.reserve(qsizetype(count * 3));
+    for (size_t i = 0; i < count; ++i)
+        marks += i == 0 ? u"?"_s : u", ?"_s;
+    return marks;
+}
+
+// Rows per insert statement of a bulk store, and values per look-up: well under the 999
+// values a statement of the encrypted log takes.
+constexpr size_t RowsPerInsert = 100;
+constexpr size_t ValuesPerLookup = 500;
+
 bool isConsecutiveRun(std::span<const qint64> ids)
 {
     for (size_t i = 1; i < ids.size(); ++i) {
@@ -104,14 +119,12 @@ std::unique_ptr<RecordCursor> ShipmentStore::readShipments(std::span<const qint6
         return m_driver->query(u"select * from 发货数据库 where 编号 between ? and ? order by 编号"_s,
                                {ids.front(), ids.back()});
     }
-    QString sql = u"select * from 发货数据库 where 编号 in ("_s;
     QVariantList values;
     values.reserve(qsizetype(ids.size()));
-    for (qint64 id : ids) {
-        sql += values.isEmpty() ? u"?"_s : u", ?"_s;
+    for (qint64 id : ids)
         values.append(id);
-    }
-    sql += u") order by 编号"_s;
+    const QString sql
+        = u"select * from 发货数据库 where 编号 in (%1) order by 编号"_s.arg(valueMarks(ids.size()));
     return m_driver->query(sql, values);
 }
 
@@ -149,6 +162,89 @@ ShipmentStore::InsertResult ShipmentStore::insertShipment(const ShipmentRecord &
     if (!inserted)
         return InsertResult::Failed;
     return *inserted > 0 ? InsertResult::Stored : InsertResult::TrackingNumberTaken;
+}
+
+ShipmentStore::BulkInsertResult ShipmentStore::insertShipments(std::span<const ShipmentRecord> records)
+{
+    const SqlDialect &sql = m_driver->dialect();
+    QStringList columns;
+    for (ShipmentField field : AllShipmentFields)
+        columns << sql.column(columnName(field));
+    const auto statementFor = [&](size_t rows) {
+        QString values;
+        for (size_t i = 0; i < rows; ++i)
+            values += (i == 0 ? u"(?, ?, ?, ?, ?)"_s : u", (?, ?, ?, ?, ?)"_s);
+        return u"insert into 发货数据库 (%1) values %2"_s.arg(columns.join(u", "_s), values)
+            + sql.skipWhenAlreadyStored(ShipmentColumn::TrackingNumber);
+    };
+    if (!m_driver->execute(u"begin"_s, {}))
+        return {};
+    // Many rows to a statement: a hundred thousand records are a thousand statements, not a
+    // hundred thousand.
+    const QString fullStatement = statementFor(RowsPerInsert);
+    for (size_t first = 0; first < records.size(); first += RowsPerInsert) {
+        const auto chunk = records.subspan(first, std::min(RowsPerInsert, records.size() - first));
+        QVariantList values;
+        values.reserve(qsizetype(chunk.size() * 5));
+        for (const ShipmentRecord &record : chunk)
+            values << record.productName << record.buyerName << record.courier
+                   << record.trackingNumber << record.dispatchDate;
+        const auto inserted = m_driver->execute(
+            chunk.size() == RowsPerInsert ? fullStatement : statementFor(chunk.size()), values);
+        if (inserted && *inserted == qint64(chunk.size()))
+            continue;
+        m_driver->execute(u"rollback"_s, {});
+        if (!inserted)
+            return {};
+        // A shared log skipped a row whose tracking number another station stored meanwhile
+        // (or one given twice): name one of them.
+        QStringList numbers;
+        for (const ShipmentRecord &record : chunk)
+            numbers << record.trackingNumber;
+        const auto stored = storedTrackingNumbers(
+            std::span<const QString>(numbers.constData(), size_t(numbers.size())));
+        QString taken;
+        for (const QString &number : std::as_const(numbers)) {
+            if (stored && stored->contains(number)) {
+                taken = number;
+                break;
+            }
+        }
+        return {InsertResult::TrackingNumberTaken, taken};
+    }
+    if (!m_driver->execute(u"commit"_s, {})) {
+        m_driver->execute(u"rollback"_s, {});
+        return {};
+    }
+    return {InsertResult::Stored, {}};
+}
+
+std::optional<QSet<QString>> ShipmentStore::storedTrackingNumbers(std::span<const QString> trackingNumbers)
+{
+    const QString column = m_driver->dialect().column(ShipmentColumn::TrackingNumber);
+    QSet<QString> stored;
+    for (size_t first = 0; first < trackingNumbers.size(); first += ValuesPerLookup) {
+        const auto chunk = trackingNumbers.subspan(
+            first, std::min(ValuesPerLookup, trackingNumbers.size() - first));
+        QVariantList values;
+        values.reserve(qsizetype(chunk.size()));
+        for (const QString &number : chunk)
+            values << number;
+        // The database may match without regard to letter case; only an exactly equal number
+        // counts.
+        const QSet<QString> wanted(chunk.begin(), chunk.end());
+        const auto cursor = m_driver->query(u"select %1 from 发货数据库 where %1 in (%2)"_s.arg(
+                                                column, valueMarks(chunk.size())),
+                                            values);
+        for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext()) {
+            const QString number = cursor->text(ShipmentColumn::TrackingNumber);
+            if (wanted.contains(number))
+                stored.insert(number);
+        }
+        if (cursor->hasFailed())
+            return std::nullopt;
+    }
+    return stored;
 }
 
 std::unique_ptr<RecordCursor> ShipmentStore::searchField(ShipmentField field, const QString &keyword)

@@ -4,6 +4,8 @@
 #include "store/ShipmentRecord.h"
 
 #include <memory>
+#include <QSet>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -47,6 +49,18 @@ public:
     // is stored already exactly as given (TrackingNumberTaken); on the single-user log that is
     // the program's to check before.
     InsertResult insertShipment(const ShipmentRecord &record);
+    struct BulkInsertResult
+    {
+        InsertResult outcome = InsertResult::Failed;
+        QString takenTrackingNumber; // for TrackingNumberTaken: one that the database refused
+    };
+    // Stores every record in one transaction: all of them, or none when any insert fails or
+    // (on a shared log) the database refuses a tracking number that another station has
+    // stored meanwhile.
+    BulkInsertResult insertShipments(std::span<const ShipmentRecord> records);
+    // Those of the tracking numbers that are stored exactly as given (letter case and spaces
+    // count). Nothing when the log cannot be searched.
+    std::optional<QSet<QString>> storedTrackingNumbers(std::span<const QString> trackingNumbers);
     // Records whose field contains the keyword, ascending by id; "%" and "_" in it keep their
     // wildcard meaning.
     std::unique_ptr<RecordCursor> searchField(ShipmentField field, const QString &keyword);

@@ -55,6 +55,8 @@ public:
     virtual bool remove(qint64 id) = 0;
     // Whether the database itself refuses a second record with exactly the same tracking number.
     virtual bool refusesDuplicates() const = 0;
+    // Makes every insert of this tracking number fail from now on.
+    virtual bool failInsertsOf(const QString &trackingNumber) = 0;
 };
 
 class FileLog final : public TestLog
@@ -84,6 +86,14 @@ public:
                && other.execute(u"delete from 发货数据库 where 编号 = ?"_s, {id});
     }
     bool refusesDuplicates() const override { return false; }
+    bool failInsertsOf(const QString &trackingNumber) override
+    {
+        SqlCipherDriver other;
+        return other.open(m_path, Password)
+               && other.execute(u"create trigger 拒绝 before insert on 发货数据库 when new.快递编号 = '%1' "
+                                "begin select raise(abort, 'refused'); end"_s.arg(trackingNumber),
+                                {});
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -115,6 +125,7 @@ public:
                                        {QByteArray::number(id)});
     }
     bool refusesDuplicates() const override { return true; }
+    bool failInsertsOf(const QString &) override { return false; }
 };
 
 } // namespace
@@ -302,6 +313,58 @@ private slots:
         const auto rows = readAll(store->findByTrackingNumber(u"SF-KILL"_s));
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].productName, u"急件"_s);
+    }
+
+    // Many records at once, as an import stores them: in one transaction, over several
+    // statements, all of them or none.
+    void aBatchIsStoredWholeOrNotAtAll()
+    {
+        const auto store = openNewLog(1); // SF0
+        QVERIFY(store);
+        std::vector<ShipmentRecord> batch;
+        for (int i = 0; i < 250; ++i)
+            batch.push_back(parcel(u"批量 O'Brien %1"_s.arg(i), u"B%1"_s.arg(i)));
+        QCOMPARE(store->insertShipments(batch).outcome, InsertResult::Stored);
+        auto all = *listAll(*store);
+        QCOMPARE(all.size(), size_t(251));
+        QCOMPARE(all.back().productName, u"批量 O'Brien 249"_s);
+        QCOMPARE(all.back().trackingNumber, u"B249"_s);
+        QCOMPARE(all.back().dispatchDate, u"2010年3月9日"_s);
+
+        for (ShipmentRecord &record : batch)
+            record.trackingNumber.replace(u'B', u'C');
+        if (m_log->refusesDuplicates()) {
+            // Another station stored one of the numbers between the check and the store.
+            batch[230].trackingNumber = u"SF0"_s;
+            const auto result = store->insertShipments(batch);
+            QCOMPARE(result.outcome, InsertResult::TrackingNumberTaken);
+            QCOMPARE(result.takenTrackingNumber, u"SF0"_s);
+        } else {
+            QVERIFY(m_log->failInsertsOf(u"C230"_s));
+            QCOMPARE(store->insertShipments(batch).outcome, InsertResult::Failed);
+        }
+        QCOMPARE(listAll(*store)->size(), size_t(251));
+        // Nothing of the undone batch is left open: the next entry is stored on its own.
+        QCOMPARE(store->insertShipment(parcel(u"后来"_s, u"D1"_s)), InsertResult::Stored);
+        QCOMPARE(m_log->open()->listIds()->size(), size_t(252));
+    }
+
+    void storedTrackingNumbersMatchExactly()
+    {
+        const auto store = openNewLog(600); // SF0 .. SF599
+        QVERIFY(store);
+        std::vector<QString> asked;
+        for (int i = 0; i < 700; ++i)
+            asked.push_back(u"SF%1"_s.arg(i));
+        asked.insert(asked.end(), {u"sf1"_s, u"SF1 "_s, u" SF1"_s});
+        const auto stored = store->storedTrackingNumbers(asked);
+        QVERIFY(stored);
+        QCOMPARE(stored->size(), 600);
+        QVERIFY(stored->contains(u"SF599"_s));
+        QVERIFY(!stored->contains(u"sf1"_s));
+        QVERIFY(!stored->contains(u"SF1 "_s));
+        store->closeDatabase();
+        QVERIFY(!store->storedTrackingNumbers(asked));
     }
 
     void aClosedStoreGivesEmptyCursorsAndRefusesWrites()

@@ -1,0 +1,40 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/tallyport_store_autogen.dir/AutogenUsed.txt"
+  "CMakeFiles/tallyport_store_autogen.dir/ParseCache.txt"
+  "tallyport_store_autogen"
+  "CMakeFiles/tallyport_store.dir/BackupFolder.cpp.o"
+  "CMakeFiles/tallyport_store.dir/BackupFolder.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/BackupRetention.cpp.o"
+  "CMakeFiles/tallyport_store.dir/BackupRetention.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/DatabaseDriver.cpp.o"
+  "CMakeFiles/tallyport_store.dir/DatabaseDriver.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/DurableFiles.cpp.o"
+  "CMakeFiles/tallyport_store.dir/DurableFiles.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/LogBackup.cpp.o"
+  "CMakeFiles/tallyport_store.dir/LogBackup.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/LogCheck.cpp.o"
+  "CMakeFiles/tallyport_store.dir/LogCheck.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/LogLock.cpp.o"
+  "CMakeFiles/tallyport_store.dir/LogLock.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/PostgreSqlDriver.cpp.o"
+  "CMakeFiles/tallyport_store.dir/PostgreSqlDriver.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/ShipmentSchema.cpp.o"
+  "CMakeFiles/tallyport_store.dir/ShipmentSchema.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/ShipmentStore.cpp.o"
+  "CMakeFiles/tallyport_store.dir/ShipmentStore.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/SqlCipherDriver.cpp.o"
+  "CMakeFiles/tallyport_store.dir/SqlCipherDriver.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/SqlCipherFormat.cpp.o"
+  "CMakeFiles/tallyport_store.dir/SqlCipherFormat.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/WorkControl.cpp.o"
+  "CMakeFiles/tallyport_store.dir/WorkControl.cpp.o.d"
+  "CMakeFiles/tallyport_store.dir/tallyport_store_autogen/mocs_compilation.cpp.o"
+  "CMakeFiles/tallyport_store.dir/tallyport_store_autogen/mocs_compilation.cpp.o.d"
+  "libtallyport_store.a"
+  "libtallyport_store.pdb"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/tallyport_store.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

@@ -1,0 +1,2 @@
+# Empty dependencies file for tallyport_test_station.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt-18/tests/platform/tst_data_locations.cpp" "tests/platform/CMakeFiles/tst_data_locations.dir/tst_data_locations.cpp.o" "gcc" "tests/platform/CMakeFiles/tst_data_locations.dir/tst_data_locations.cpp.o.d"
+  "/work/wt-18/obj-x86_64-linux-gnu/tests/platform/tst_data_locations_autogen/mocs_compilation.cpp" "tests/platform/CMakeFiles/tst_data_locations.dir/tst_data_locations_autogen/mocs_compilation.cpp.o" "gcc" "tests/platform/CMakeFiles/tst_data_locations.dir/tst_data_locations_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt-18/obj-x86_64-linux-gnu/platform/CMakeFiles/tallyport_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

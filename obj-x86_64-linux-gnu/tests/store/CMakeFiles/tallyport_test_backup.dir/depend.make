@@ -1,0 +1,2 @@
+# Empty dependencies file for tallyport_test_backup.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,23 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt-18/tools/migrate.cpp" "tools/CMakeFiles/tallyport-migrate.dir/migrate.cpp.o" "gcc" "tools/CMakeFiles/tallyport-migrate.dir/migrate.cpp.o.d"
+  "/work/wt-18/obj-x86_64-linux-gnu/tools/tallyport-migrate_autogen/mocs_compilation.cpp" "tools/CMakeFiles/tallyport-migrate.dir/tallyport-migrate_autogen/mocs_compilation.cpp.o" "gcc" "tools/CMakeFiles/tallyport-migrate.dir/tallyport-migrate_autogen/mocs_compilation.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt-18/obj-x86_64-linux-gnu/tools/CMakeFiles/tallyport_tools.dir/DependInfo.cmake"
+  "/work/wt-18/obj-x86_64-linux-gnu/platform/CMakeFiles/tallyport_platform.dir/DependInfo.cmake"
+  "/work/wt-18/obj-x86_64-linux-gnu/store/CMakeFiles/tallyport_store.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")
