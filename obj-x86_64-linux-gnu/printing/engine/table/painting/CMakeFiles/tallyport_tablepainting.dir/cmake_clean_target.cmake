@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libtallyport_tablepainting.a"
-)

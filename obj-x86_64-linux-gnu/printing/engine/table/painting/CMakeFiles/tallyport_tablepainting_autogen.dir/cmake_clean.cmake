@@ -1,9 +1,0 @@
-file(REMOVE_RECURSE
-  "CMakeFiles/tallyport_tablepainting_autogen"
-  "tallyport_tablepainting_autogen/mocs_compilation.cpp"
-)
-
-# Per-language clean rules from dependency scanning.
-foreach(lang )
-  include(CMakeFiles/tallyport_tablepainting_autogen.dir/cmake_clean_${lang}.cmake OPTIONAL)
-endforeach()

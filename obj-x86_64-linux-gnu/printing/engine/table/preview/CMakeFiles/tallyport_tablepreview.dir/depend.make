@@ -1,2 +1,0 @@
-# Empty dependencies file for tallyport_tablepreview.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty dependencies file for tallyport_test_station.
-# This may be replaced when dependencies are built.

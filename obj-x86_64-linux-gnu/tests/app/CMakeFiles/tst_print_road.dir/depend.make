@@ -1,2 +1,0 @@
-# Empty dependencies file for tst_print_road.
-# This may be replaced when dependencies are built.
