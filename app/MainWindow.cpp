@@ -26,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QStyle>
 #include <QTableView>
 
 using namespace Qt::StringLiterals;
@@ -65,18 +64,17 @@ const QStringList &courierNames()
 } // namespace
 
 MainWindow::MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
-                       QString programDirectory, printsettings::PrintModule *printModule,
+                       QString databaseDirectory, printsettings::PrintModule *printModule,
                        QWidget *parent)
     : QMainWindow(parent)
     , m_settings(std::move(settings))
     , m_desktop(desktop)
-    , m_programDirectory(std::move(programDirectory))
+    , m_databaseDirectory(std::move(databaseDirectory))
     , m_store(driverFor(m_settings.databaseBackend))
     , m_printModule(printModule)
     , m_searchPump(std::make_unique<IntervalEventPump>())
 {
-    setWindowTitle(u"Tallyport v0.2 完全免费版"_s);
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    setWindowTitle(u"Tallyport v" TALLYPORT_VERSION " 完全免费版"_s);
     buildForm();
     buildMenus();
     // The area below the menu bar is exactly ClientHeight high, whatever the menu bar and the
@@ -226,7 +224,7 @@ bool MainWindow::initialise()
     bool opened = false;
     switch (m_settings.databaseBackend) {
     case platform::DatabaseBackend::LocalFile: {
-        const QString databasePath = m_programDirectory + u'/' + DatabaseFileName;
+        const QString databasePath = m_databaseDirectory + u'/' + DatabaseFileName;
         if (!QFileInfo::exists(databasePath)) {
             say(u"数据库不存在，请检测程序是否完整！"_s, u"严重"_s, Flags::ErrorOk);
             m_desktop.browser.open(m_settings.makerAddress);
@@ -259,8 +257,8 @@ bool MainWindow::initialise()
 
 void MainWindow::startLogBackups()
 {
-    store::LogBackup backup(m_programDirectory + u'/' + DatabaseFileName, m_settings.databasePassword,
-                            m_settings.backupFolder,
+    store::LogBackup backup(m_databaseDirectory + u'/' + DatabaseFileName,
+                            m_settings.databasePassword, m_settings.backupFolder,
                             {m_settings.backupKeepDays, m_settings.backupKeepMonths});
     m_backups = new LogBackupScheduler(std::move(backup), m_desktop.messages, this);
     // After the log has been listed, and never while a search fills the list.
@@ -455,7 +453,7 @@ void MainWindow::importFile()
 
 void MainWindow::showAbout()
 {
-    say(u"本程序由Quillbarn博客开发。\n\n"
+    say(u"本程序由Quillbarn博客开发。\n版本 " TALLYPORT_VERSION "\n\n"
         "作者：Quillbarn\n博客：%1\n\n"
         "祝所有店主朋友新年快乐，生意兴隆！愿这个小程序让您的发货管理更轻松。"_s.arg(
             m_settings.makerAddress.toString()),

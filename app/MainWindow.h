@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DataLocations.h"
 #include "platform/Desktop.h"
 #include "platform/ProgramSettings.h"
 #include "store/LogLock.h"
@@ -39,7 +40,7 @@ class MainWindow final : public QMainWindow
 public:
     static constexpr int ClientWidth = 600;
     static constexpr int ClientHeight = 418;
-    static inline const QString DatabaseFileName = QStringLiteral("server.mdb");
+    static inline const QString DatabaseFileName = platform::DataLocations::DatabaseFileName;
     // Shown when rows of the log cannot be read after it has opened: a damaged page deep in
     // the file, found when it is first read, or a lock another program holds for long.
     static inline const QString ReadFailureText
@@ -48,9 +49,10 @@ public:
     static inline const QString ServerReadFailureText
         = QStringLiteral("无法连接数据库服务器，部分资料无法读取！");
 
-    // Without a print module, "打印" stays disabled.
+    // The encrypted log is server.mdb in databaseDirectory. Without a print module, "打印"
+    // stays disabled.
     MainWindow(platform::ProgramSettings settings, platform::Desktop desktop,
-               QString programDirectory, printsettings::PrintModule *printModule = nullptr,
+               QString databaseDirectory, printsettings::PrintModule *printModule = nullptr,
                QWidget *parent = nullptr);
     ~MainWindow() override;
 
@@ -95,7 +97,7 @@ private:
 
     platform::ProgramSettings m_settings;
     platform::Desktop m_desktop;
-    QString m_programDirectory;
+    QString m_databaseDirectory;
     store::ShipmentStore m_store;
     printsettings::PrintModule *m_printModule = nullptr;
     ListExchange *m_exchange = nullptr;

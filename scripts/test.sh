@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, then runs every test: the fuzz targets for a bounded time, then the suite.
+# Sets everything up, then runs every test: the fuzz targets for a bounded time, the suite, and
+# the package test (the Debian package built, checked, installed and used by two new users).
 # The tests of the shared log each start a throwaway PostgreSQL server of their own
 # (scripts/with-postgresql.sh, and scripts/with-tls-postgresql.sh with a throwaway certificate
 # authority made by openssl), so the server's packages and openssl are installed here; the
@@ -16,3 +17,4 @@ if [ -f fuzz/CMakeLists.txt ]; then
     ctest --test-dir build-fuzz --output-on-failure
 fi
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+bash tests/package/test-package.sh

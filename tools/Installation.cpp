@@ -1,5 +1,6 @@
 #include "tools/Installation.h"
 
+#include "platform/DataLocations.h"
 #include "platform/ProgramSettings.h"
 #include "store/ShipmentSchema.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +48,60 @@ bool writeNewSettings(const QString &path, const QByteArray &contents, QString *
     return true;
 }
 
+std::optional<QByteArray> readTemplate(const QString &path, QString *error)
+{
+    QFile settingsTemplate(path);
+    if (!settingsTemplate.open(QIODevice::ReadOnly)) {
+        *error = u"cannot read %1"_s.arg(path);
+        return std::nullopt;
+    }
+    return settingsTemplate.readAll();
+}
+
+std::optional<QByteArray> withNewPassword(const QByteArray &settingsTemplate,
+                                          const QString &templatePath, QString *error)
+{
+    QByteArray contents = withPassword(settingsTemplate, newDatabasePassword());
+    if (contents.isEmpty()) {
+        *error = u"%1 has no single password line"_s.arg(templatePath);
+        return std::nullopt;
+    }
+    return contents;
+}
+
+constexpr QFileDevice::Permissions OwnerOnlyFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// Makes the folder and every missing one above it for its owner alone, as the XDG base
+// directories ask of folders made on a user's behalf. A folder that is there already keeps
+// its permissions.
+bool makeOwnerOnlyFolders(const QString &path, QString *error)
+{
+    const QFileInfo folder(path);
+    if (folder.isDir())
+        return true;
+    if (!makeOwnerOnlyFolders(folder.absolutePath(), error))
+        return false;
+    if (!QDir().mkdir(folder.absoluteFilePath(), OwnerOnlyFolder)) {
+        *error = u"cannot create the folder %1"_s.arg(path);
+        return false;
+    }
+    return true;
+}
+
+// The program's own folder holds the password: only its user may enter it, even when it was
+// made earlier for something else (the print settings keep their file there too).
+bool makePrivateFolder(const QString &path, QString *error)
+{
+    if (!makeOwnerOnlyFolders(path, error))
+        return false;
+    if (!QFile::setPermissions(path, OwnerOnlyFolder)) {
+        *error = u"cannot make the folder %1 private"_s.arg(path);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool prepareInstallation(const QString &programDirectory, const QString &settingsTemplatePath,
@@ -52,25 +109,15 @@ bool prepareInstallation(const QString &programDirectory, const QString &setting
 {
     const QDir directory(programDirectory);
     const QString settingsPath = directory.filePath(platform::ProgramSettings::FileName);
-    const QString databasePath = directory.filePath(u"server.mdb"_s);
+    const QString databasePath = directory.filePath(platform::DataLocations::DatabaseFileName);
 
     if (!QFile::exists(settingsPath)) {
-        QFile settingsTemplate(settingsTemplatePath);
-        if (!settingsTemplate.open(QIODevice::ReadOnly)) {
-            *error = u"cannot read %1"_s.arg(settingsTemplatePath);
-            return false;
-        }
-        QByteArray contents = settingsTemplate.readAll();
+        auto contents = readTemplate(settingsTemplatePath, error);
         // An existing database was made with the template's password; only a new one gets
         // a password of its own.
-        if (!QFile::exists(databasePath)) {
-            contents = withPassword(contents, newDatabasePassword());
-            if (contents.isEmpty()) {
-                *error = u"%1 has no single password line"_s.arg(settingsTemplatePath);
-                return false;
-            }
-        }
-        if (!writeNewSettings(settingsPath, contents, error))
+        if (contents && !QFile::exists(databasePath))
+            contents = withNewPassword(*contents, settingsTemplatePath, error);
+        if (!contents || !writeNewSettings(settingsPath, *contents, error))
             return false;
     }
     if (!QFile::exists(databasePath)) {
@@ -79,6 +126,35 @@ bool prepareInstallation(const QString &programDirectory, const QString &setting
             *error = u"cannot create %1"_s.arg(databasePath);
             return false;
         }
+    }
+    return true;
+}
+
+bool prepareFirstStart(const platform::DataLocations &locations,
+                       const QString &settingsTemplatePath, QString *error)
+{
+    const QString settingsPath = locations.settingsFilePath();
+    const QString databasePath = locations.databasePath();
+    if (QFileInfo::exists(settingsPath) || QFileInfo::exists(databasePath))
+        return true;
+    auto contents = readTemplate(settingsTemplatePath, error);
+    if (contents)
+        contents = withNewPassword(*contents, settingsTemplatePath, error);
+    if (!contents || !makePrivateFolder(locations.settingsDirectory(), error)
+        || !makePrivateFolder(locations.databaseDirectory(), error)
+        || !writeNewSettings(settingsPath, *contents, error))
+        return false;
+    const auto settings = platform::ProgramSettings::load(settingsPath);
+    if (!store::createShipmentDatabase(databasePath, settings.databasePassword)) {
+        // Settings without their log would read as a lost log at the next start.
+        QFile::remove(settingsPath);
+        *error = u"cannot create %1"_s.arg(databasePath);
+        return false;
+    }
+    // SQLite gives its journal the log's permissions, so the log's own are the ones to set.
+    if (!QFile::setPermissions(databasePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = u"cannot make %1 private"_s.arg(databasePath);
+        return false;
     }
     return true;
 }

@@ -1,26 +1,35 @@
 #include "tools/LogFiles.h"
 
+#include "platform/DataLocations.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace tallyport::tools {
 
-QString settingsPathBesideLog(const QString &logPath)
+namespace {
+
+platform::DataLocations programLocations()
 {
-    return QFileInfo(logPath).dir().filePath(platform::ProgramSettings::FileName);
+    return platform::DataLocations::forProgram(QCoreApplication::applicationDirPath());
 }
 
-platform::ProgramSettings settingsBesideLog(const QString &logPath)
+} // namespace
+
+QString settingsPathForLog(const QString &logPath)
 {
-    return platform::ProgramSettings::load(settingsPathBesideLog(logPath));
+    return programLocations().settingsFileForLog(logPath);
+}
+
+platform::ProgramSettings settingsForLog(const QString &logPath)
+{
+    return platform::ProgramSettings::load(settingsPathForLog(logPath));
 }
 
 QString programLogPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(u"server.mdb"_s);
+    return programLocations().databasePath();
 }
 
 store::LogBackup backupOf(const QString &logPath, const platform::ProgramSettings &settings)

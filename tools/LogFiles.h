@@ -7,12 +7,14 @@
 
 namespace tallyport::tools {
 
-// The program's settings that belong to the log at `logPath`: the tallyport.ini beside it, as
-// the program reads its own beside itself (the defaults when there is none).
-platform::ProgramSettings settingsBesideLog(const QString &logPath);
-QString settingsPathBesideLog(const QString &logPath);
+// The program's settings that belong to the log at `logPath` (the defaults when there are
+// none): the user's own for the user's own log of an installed program, otherwise the
+// tallyport.ini beside the log, as a portable program keeps it.
+platform::ProgramSettings settingsForLog(const QString &logPath);
+QString settingsPathForLog(const QString &logPath);
 
-// The log the program opens: server.mdb beside the program, which the tools lie beside too.
+// The log the program opens. The tools lie beside the program, so they decide where it is the
+// way the program does (DataLocations).
 QString programLogPath();
 
 // The dated copy a tool takes of the log before it changes many records.

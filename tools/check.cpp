@@ -1,4 +1,6 @@
-// Checks a shipment log for damage, with the password from the tallyport.ini beside it:
+// Checks a shipment log for damage, with the password from the settings of its installation
+// (the user's own for the user's own log of an installed program, otherwise the tallyport.ini
+// beside it):
 //   tallyport-check <server.mdb>
 // Every page is read and authenticated, and every record and index entry checked; the file is
 // only read. Exit code 0 when the log is sound, 1 when it is damaged or cannot be read, 2 on
@@ -21,7 +23,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString log = args.at(1);
-    const auto settings = tallyport::tools::settingsBesideLog(log);
+    const auto settings = tallyport::tools::settingsForLog(log);
     const LogCheckResult result = tallyport::store::checkShipmentLog(
         log, settings.databasePassword, tallyport::store::CheckDepth::Full);
     switch (result.verdict) {
@@ -40,7 +42,7 @@ int main(int argc, char *argv[])
     std::fprintf(stderr,
                  "tallyport-check: cannot read %s as a shipment log with the password from %s "
                  "(%s): a wrong password, no shipment log, or a damaged first page\n",
-                 qPrintable(log), qPrintable(tallyport::tools::settingsPathBesideLog(log)),
+                 qPrintable(log), qPrintable(tallyport::tools::settingsPathForLog(log)),
                  qPrintable(result.problems.join(QStringLiteral("; "))));
     return 1;
 }

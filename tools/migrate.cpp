@@ -1,6 +1,8 @@
 // Copies a single-user shipment log into the shared log on a PostgreSQL server:
 //   tallyport-migrate <server.mdb> <connection string>
-// The log's password is read from the tallyport.ini beside it (3141590 when there is none).
+// The log's password is read from the settings of the installation it belongs to: the user's
+// own settings for the user's own log of an installed program, otherwise the tallyport.ini
+// beside it (3141590 when there is none).
 // The server's password comes from libpq's usual places (PGPASSWORD, the password file); log in
 // as the owner of the table, since only the owner may keep the records' ids. Nothing is copied
 // into a table that holds records already, and the log file is only read. A dated copy of the
@@ -22,7 +24,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString source = args.at(1);
-    const auto settings = tallyport::tools::settingsBesideLog(source);
+    const auto settings = tallyport::tools::settingsForLog(source);
     const auto backup = tallyport::tools::backupOf(source, settings).write();
     if (!backup.written()) {
         std::fprintf(stderr, "tallyport-migrate: cannot back up %s first: %s; nothing was copied\n",

@@ -1,7 +1,9 @@
 // Puts a backup copy in the place of a shipment log:
 //   tallyport-restore <backup file> [<server.mdb>]
-// Without a log named, the one beside the program. The copy is checked with the password from
-// the tallyport.ini beside the log; the log it replaces is kept in the backup folder first.
+// Without a log named, the program's own: the one beside it, or the user's own of an installed
+// program. The copy is checked with the password from the log's settings (the user's own for
+// that log, otherwise the tallyport.ini beside it); the log it replaces is kept in the backup
+// folder first.
 // Refused while the program has the log open. All or nothing: on failure nothing has changed.
 #include "tools/LogFiles.h"
 #include "tools/LogRestore.h"
@@ -22,7 +24,7 @@ int main(int argc, char *argv[])
     }
     const QString backup = args.at(1);
     const QString log = args.size() == 3 ? args.at(2) : tallyport::tools::programLogPath();
-    const auto settings = tallyport::tools::settingsBesideLog(log);
+    const auto settings = tallyport::tools::settingsForLog(log);
     const auto outcome = tallyport::tools::restoreShipmentLog(
         backup, log, settings.databasePassword, settings.backupFolder, QDateTime::currentDateTime());
     if (!outcome.restored) {

@@ -94,7 +94,7 @@ private slots:
         QVERIFY(startWindow());
         showWindow();
         QVERIFY(m_desktop->messages.shown.empty());
-        QCOMPARE(m_window->windowTitle(), u"Tallyport v0.2 完全免费版"_s);
+        QCOMPARE(m_window->windowTitle(), u"Tallyport v" TALLYPORT_VERSION " 完全免费版"_s);
         QCOMPARE(m_window->centralWidget()->height(), app::MainWindow::ClientHeight);
         QCOMPARE(m_window->centralWidget()->geometry().bottom() + 1, m_window->height());
         QCOMPARE(countLabel(), u"已记录：3位"_s);
@@ -543,6 +543,7 @@ private slots:
         QCOMPARE(lastMessage().caption, u"关于.."_s);
         QCOMPARE(lastMessage().flags, 64);
         QVERIFY(lastMessage().text.contains(u"\n\n"_s));
+        QVERIFY(lastMessage().text.contains(u"\n版本 " TALLYPORT_VERSION "\n"_s));
         triggerMenu(u"退出"_s);
         QVERIFY(!m_window->isVisible());
         QVERIFY(!m_window->isDatabaseOpen());

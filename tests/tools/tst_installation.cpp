@@ -1,3 +1,4 @@
+#include "platform/DataLocations.h"
 #include "platform/ProgramSettings.h"
 #include "store/ShipmentSchema.h"
 #include "store/ShipmentStore.h"
@@ -12,6 +13,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace tallyport;
+using platform::DataLocations;
 using platform::ProgramSettings;
 
 namespace {
@@ -29,6 +31,17 @@ bool opens(const QString &databasePath, const QString &password)
 {
     store::ShipmentStore store;
     return store.openDatabase(databasePath, password);
+}
+
+constexpr QFileDevice::Permissions OwnerOnlyFolder
+    = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFileDevice::Permissions OwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// Permissions as the file system keeps them (Qt adds the user's own to the owner's).
+QFileDevice::Permissions modeOf(const QString &path)
+{
+    return QFileInfo(path).permissions()
+        & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
 
 } // namespace
@@ -50,8 +63,8 @@ class InstallationTest : public QObject
 private slots:
     void init()
     {
-        QFile::remove(settingsPath());
-        QFile::remove(databasePath());
+        QDir(m_dir.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(m_dir.path()));
     }
 
     void aNewInstallationHasAPasswordOfItsOwn()
@@ -106,6 +119,85 @@ private slots:
         // Whatever was there, the settings file and the database fit together afterwards.
         QCOMPARE(ProgramSettings::load(settingsPath()).databasePassword, databasePassword);
         QVERIFY(opens(databasePath(), databasePassword));
+    }
+
+    // An installed program's user: folders of their own, made on the first start.
+    void theFirstStartMakesAPrivateLog()
+    {
+        const QString home = m_dir.filePath(u"home"_s);
+        const auto user = DataLocations::decide(m_dir.path(), true, home + u"/.config"_s,
+                                                home + u"/.local/share"_s);
+        // The print settings may have made the configuration folder already, open to all.
+        QVERIFY(QDir().mkpath(user.settingsDirectory()));
+        QVERIFY(QFile::setPermissions(user.settingsDirectory(), OwnerOnlyFolder | QFile::ReadOther
+                                                                    | QFile::ExeOther));
+        QString error;
+        QVERIFY2(tools::prepareFirstStart(user, Template, &error), qPrintable(error));
+
+        for (const QString &folder :
+             {user.settingsDirectory(), user.databaseDirectory(), home + u"/.local"_s})
+            QCOMPARE(modeOf(folder), OwnerOnlyFolder);
+        QCOMPARE(modeOf(user.settingsFilePath()), OwnerOnlyFile);
+        QCOMPARE(modeOf(user.databasePath()), OwnerOnlyFile);
+        const QString password = ProgramSettings::load(user.settingsFilePath()).databasePassword;
+        QVERIFY(QRegularExpression(u"^[A-Za-z0-9]{24}$"_s).match(password).hasMatch());
+        QVERIFY(opens(user.databasePath(), password));
+
+        // Every later start finds them and changes nothing.
+        const QByteArray settings = contents(user.settingsFilePath());
+        const QByteArray log = contents(user.databasePath());
+        QVERIFY2(tools::prepareFirstStart(user, Template, &error), qPrintable(error));
+        QCOMPARE(contents(user.settingsFilePath()), settings);
+        QVERIFY(contents(user.databasePath()) == log);
+
+        // Another user gets a password of their own.
+        const QString other = m_dir.filePath(u"other"_s);
+        const auto otherUser = DataLocations::decide(m_dir.path(), true, other + u"/config"_s,
+                                                     other + u"/data"_s);
+        QVERIFY2(tools::prepareFirstStart(otherUser, Template, &error), qPrintable(error));
+        QVERIFY(ProgramSettings::load(otherUser.settingsFilePath()).databasePassword != password);
+    }
+
+    // Only a user with neither file starts afresh: a lost log is not replaced by an empty one.
+    void aUserWithOneOfTheFilesGetsNothingNew_data()
+    {
+        QTest::addColumn<bool>("settings");
+        QTest::newRow("settings without a log") << true;
+        QTest::newRow("a log without settings") << false;
+    }
+    void aUserWithOneOfTheFilesGetsNothingNew()
+    {
+        QFETCH(bool, settings);
+        const auto user = DataLocations::decide(m_dir.path(), true, m_dir.filePath(u"c"_s),
+                                                m_dir.filePath(u"d"_s));
+        const QString present = settings ? user.settingsFilePath() : user.databasePath();
+        const QString absent = settings ? user.databasePath() : user.settingsFilePath();
+        QVERIFY(QDir().mkpath(QFileInfo(present).path()));
+        QFile file(present);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+        file.close();
+
+        QString error;
+        QVERIFY2(tools::prepareFirstStart(user, Template, &error), qPrintable(error));
+        QCOMPARE(contents(present), QByteArray("kept"));
+        QVERIFY(!QFile::exists(absent));
+    }
+
+    void aFirstStartThatCannotFinishLeavesNoSettings()
+    {
+        const auto user = DataLocations::decide(m_dir.path(), true, m_dir.filePath(u"c"_s),
+                                                m_dir.filePath(u"d"_s));
+        QString error;
+        QVERIFY(!tools::prepareFirstStart(user, m_dir.filePath(u"no template"_s), &error));
+        QVERIFY(!error.isEmpty());
+        // A file where the log's folder should be.
+        QFile blocker(m_dir.filePath(u"d"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QVERIFY(!tools::prepareFirstStart(user, Template, &error));
+        QVERIFY(!QFile::exists(user.settingsFilePath()));
+        QVERIFY(!QFile::exists(user.databasePath()));
     }
 
     void aTemplateWithoutOnePasswordLineWritesNothing()
