@@ -240,10 +240,30 @@ ShipmentStore::BulkInsertResult ShipmentStore::insertShipments(std::span<const S
         return {InsertResult::TrackingNumberTaken, taken};
     }
     if (!m_driver->execute(u"commit"_s, {})) {
+        const bool mayHaveRun = m_driver->lastStatementMayHaveRun();
         m_driver->execute(u"rollback"_s, {});
+        if (mayHaveRun && isStoredExactly(records))
+            return {InsertResult::Stored, {}};
         return {};
     }
     return {InsertResult::Stored, {}};
+}
+
+// After a commit whose answer was lost with the connection: the batch went in whole or not at
+// all, so it counts as stored when every tracking number is there and the first and last
+// records are there with exactly their texts (another station cannot have stored them all).
+bool ShipmentStore::isStoredExactly(std::span<const ShipmentRecord> records)
+{
+    if (records.empty())
+        return true;
+    QStringList numbers;
+    numbers.reserve(qsizetype(records.size()));
+    for (const ShipmentRecord &record : records)
+        numbers << record.trackingNumber;
+    const auto stored = storedTrackingNumbers(
+        std::span<const QString>(numbers.constData(), size_t(numbers.size())));
+    return stored && stored->size() == QSet<QString>(numbers.cbegin(), numbers.cend()).size()
+        && isStoredExactly(records.front()) && isStoredExactly(records.back());
 }
 
 std::optional<QSet<QString>> ShipmentStore::storedTrackingNumbers(std::span<const QString> trackingNumbers)

@@ -65,7 +65,8 @@ public:
     };
     // Stores every record in one transaction: all of them, or none when any insert fails or
     // (on a shared log) the database refuses a tracking number that another station has
-    // stored meanwhile.
+    // stored meanwhile. A batch whose commit answer was lost with the connection counts as
+    // stored only when its records are found as sent; it is never sent again.
     BulkInsertResult insertShipments(std::span<const ShipmentRecord> records);
     // Those of the tracking numbers that are stored exactly as given (letter case and spaces
     // count). Nothing when the log cannot be searched.
@@ -77,6 +78,7 @@ public:
 
 private:
     bool isStoredExactly(const ShipmentRecord &record);
+    bool isStoredExactly(std::span<const ShipmentRecord> records);
 
     std::unique_ptr<DatabaseDriver> m_driver;
 };

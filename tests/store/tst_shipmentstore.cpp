@@ -142,16 +142,19 @@ protected:
     QString password() const override { return testserver::StationPassword; }
 };
 
-// The driver under test, except that the connection is lost under every insert: the insert
-// runs (or another station's insert of the same number does) and the answer never comes.
+// The driver under test, except that the connection is lost under every statement that starts
+// with `lost` (an insert, or the commit of a batch): the statement runs (or another station's
+// insert of the same number does) and the answer never comes.
 class InsertLosingDriver final : public DatabaseDriver
 {
 public:
     enum class Before { InsertRan, NothingRan, AnotherStationInserted };
 
-    InsertLosingDriver(std::unique_ptr<DatabaseDriver> driver, Before before)
+    InsertLosingDriver(std::unique_ptr<DatabaseDriver> driver, Before before,
+                       QString lost = u"insert"_s)
         : m_driver(std::move(driver))
         , m_before(before)
+        , m_lost(std::move(lost))
     {
     }
     bool open(const QString &location, const QString &password) override
@@ -162,8 +165,12 @@ public:
     bool isOpen() const override { return m_driver->isOpen(); }
     std::optional<qint64> execute(const QString &sql, const QVariantList &values) override
     {
-        if (!sql.startsWith(u"insert"_s))
+        if (!sql.startsWith(m_lost))
             return m_driver->execute(sql, values);
+        if (m_lost == u"commit"_s) {
+            m_driver->execute(m_before == Before::InsertRan ? sql : u"rollback"_s, values);
+            return std::nullopt;
+        }
         QVariantList sent = values;
         if (m_before == Before::AnotherStationInserted)
             sent[1] = u"另一位买家"_s;
@@ -181,6 +188,7 @@ public:
 private:
     std::unique_ptr<DatabaseDriver> m_driver;
     Before m_before;
+    QString m_lost;
 };
 
 } // namespace
@@ -431,6 +439,31 @@ private slots:
         // Nothing of the undone batch is left open: the next entry is stored on its own.
         QCOMPARE(store->insertShipment(parcel(u"后来"_s, u"D1"_s)), InsertResult::Stored);
         QCOMPARE(m_log->open()->listIds()->size(), size_t(252));
+    }
+
+    // The answer to a batch's commit was lost with the connection: the batch counts as stored
+    // exactly when it was committed.
+    void aBatchWhoseCommitAnswerWasLostIsLookedFor_data()
+    {
+        using Before = InsertLosingDriver::Before;
+        QTest::addColumn<Before>("before");
+        QTest::addColumn<InsertResult>("result");
+        QTest::newRow("the commit ran") << Before::InsertRan << InsertResult::Stored;
+        QTest::newRow("the commit did not run") << Before::NothingRan << InsertResult::Failed;
+    }
+    void aBatchWhoseCommitAnswerWasLostIsLookedFor()
+    {
+        QFETCH(InsertLosingDriver::Before, before);
+        QFETCH(InsertResult, result);
+        QVERIFY(m_log->create(1));
+        const auto store = m_log->open(
+            std::make_unique<InsertLosingDriver>(m_log->newDriver(), before, u"commit"_s));
+        QVERIFY(store);
+        std::vector<ShipmentRecord> batch;
+        for (int i = 0; i < 120; ++i)
+            batch.push_back(parcel(u"批量 %1"_s.arg(i), u"L%1"_s.arg(i)));
+        QCOMPARE(store->insertShipments(batch).outcome, result);
+        QCOMPARE(listAll(*store)->size(), size_t(result == InsertResult::Stored ? 121 : 1));
     }
 
     void storedTrackingNumbersMatchExactly()
