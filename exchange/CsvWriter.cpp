@@ -1,6 +1,10 @@
 #include "exchange/CsvWriter.h"
 
+#include "exchange/Utf8Append.h"
+
 #include <QIODevice>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -27,28 +31,34 @@ CsvWriter::CsvWriter(QIODevice &device)
     m_pending = QByteArray("\xEF\xBB\xBF");
 }
 
-QString CsvWriter::cellText(const QString &cell)
+// One cell as written: guarded, and quoted when it holds a separator, a quote or a line break.
+void CsvWriter::appendCell(const QString &cell)
 {
-    const QString guarded = startsLikeFormula(cell) ? u'\'' + cell : cell;
-    const bool needsQuotes = guarded.contains(u',') || guarded.contains(u'"')
-        || guarded.contains(u'\r') || guarded.contains(u'\n');
-    if (!needsQuotes)
-        return guarded;
-    QString quoted = guarded;
-    quoted.replace(u'"', u"\"\""_s);
-    return u'"' + quoted + u'"';
+    const bool quoted = std::ranges::any_of(cell, [](QChar c) {
+        return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
+    });
+    if (quoted)
+        m_pending += '"';
+    if (startsLikeFormula(cell))
+        m_pending += '\'';
+    QStringView rest(cell);
+    for (qsizetype quote; quoted && (quote = rest.indexOf(u'"')) >= 0; rest = rest.sliced(quote + 1)) {
+        appendUtf8(m_pending, rest.first(quote));
+        m_pending += "\"\"";
+    }
+    appendUtf8(m_pending, rest);
+    if (quoted)
+        m_pending += '"';
 }
 
 bool CsvWriter::writeRow(const QStringList &cells)
 {
-    QString line;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            line += u',';
-        line += cellText(cells.at(i));
+            m_pending += ',';
+        appendCell(cells.at(i));
     }
-    line += u"\r\n"_s;
-    m_pending += line.toUtf8();
+    m_pending += "\r\n";
     if (m_pending.size() >= FlushBytes)
         return flush();
     return !m_failed;
@@ -58,7 +68,7 @@ bool CsvWriter::flush()
 {
     if (!m_failed && !m_pending.isEmpty())
         m_failed = m_device.write(m_pending) != m_pending.size();
-    m_pending.clear();
+    m_pending.resize(0); // keeps its room for the next rows
     return !m_failed;
 }
 

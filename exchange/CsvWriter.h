@@ -20,10 +20,9 @@ public:
     bool writeRow(const QStringList &cells);
     bool flush();
 
-    // One cell as written, guarded and quoted.
-    static QString cellText(const QString &cell);
-
 private:
+    void appendCell(const QString &cell);
+
     QIODevice &m_device;
     QByteArray m_pending;
     bool m_failed = false;

@@ -4,10 +4,8 @@
 #include "exchange/XlsxWriter.h"
 #include "printing/job/ReportList.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -68,43 +66,25 @@ ExportResult fromXlsx(XlsxWriter::Result result)
     return ExportResult::Failed;
 }
 
-// libxlsxwriter writes to a path of its own; the finished workbook is copied into the save
-// file, which puts it in place only when it is whole.
 ExportResult writeXlsx(const printjob::ReportList &list, QSaveFile &file, ExportProgress *progress)
 {
     const int rows = list.rowCount();
     if (rows + 1 > XlsxWriter::MaxRows)
         return ExportResult::TooManyRowsForXlsx;
-    QTemporaryDir work;
-    if (!work.isValid())
-        return ExportResult::Failed;
-    const QString workbookPath = work.filePath(u"export.xlsx"_s);
-    {
-        XlsxWriter xlsx(workbookPath, work.path(), u"发货资料"_s);
-        std::vector<double> widths;
-        for (int column = 0; column < list.columnCount(); ++column)
-            widths.push_back(column == 0 || column == 4 ? 20 : 14);
-        xlsx.setColumnWidths(widths);
-        XlsxWriter::Result result = xlsx.writeRow(titlesOf(list));
-        for (int row = 0; result == XlsxWriter::Result::Ok && row < rows; ++row) {
-            result = xlsx.writeRow(rowOf(list, row));
-            if (!goOn(progress, row + 1, rows))
-                return ExportResult::Cancelled;
-        }
-        if (result == XlsxWriter::Result::Ok)
-            result = xlsx.close();
-        if (result != XlsxWriter::Result::Ok)
-            return fromXlsx(result);
+    XlsxWriter xlsx(&file, u"发货资料"_s);
+    std::vector<double> widths;
+    for (int column = 0; column < list.columnCount(); ++column)
+        widths.push_back(column == 0 || column == 4 ? 20 : 14);
+    xlsx.setColumnWidths(widths);
+    XlsxWriter::Result result = xlsx.writeRow(titlesOf(list));
+    for (int row = 0; result == XlsxWriter::Result::Ok && row < rows; ++row) {
+        result = xlsx.writeRow(rowOf(list, row));
+        if (!goOn(progress, row + 1, rows))
+            return ExportResult::Cancelled;
     }
-    QFile workbook(workbookPath);
-    if (!workbook.open(QIODevice::ReadOnly))
-        return ExportResult::Failed;
-    QByteArray chunk;
-    while (!(chunk = workbook.read(1024 * 1024)).isEmpty()) {
-        if (file.write(chunk) != chunk.size())
-            return ExportResult::Failed;
-    }
-    return workbook.error() == QFileDevice::NoError ? ExportResult::Written : ExportResult::Failed;
+    if (result == XlsxWriter::Result::Ok)
+        result = xlsx.close();
+    return fromXlsx(result);
 }
 
 } // namespace

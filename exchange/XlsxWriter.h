@@ -1,21 +1,22 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
+#include <memory>
 #include <vector>
 
-struct lxw_workbook;
-struct lxw_worksheet;
+class QIODevice;
+class QuaZip;
+class QuaZipFile;
 
 namespace tallyport::exchange {
 
-struct WorkbookLibrary;
-
-// Writes one sheet of texts to an XLSX file through libxlsxwriter in its constant-memory mode:
-// each row goes to a temporary file as it is written, so memory stays the same however many
-// rows there are. Every cell is a text cell.
+// Writes one sheet of texts as an XLSX workbook into a device, streaming: each row is turned
+// into the sheet's XML and compressed into the zip as it is written, so memory stays the same
+// however many rows there are. Every cell is a text cell (an inline string), so a tracking
+// number keeps its leading zeros.
 class XlsxWriter
 {
 public:
@@ -26,24 +27,32 @@ public:
 
     enum class Result { Ok, Failed, CellTooLong, TooManyRows };
 
-    // Starts a workbook at `path`; its temporary files go into `temporaryFolder`.
-    XlsxWriter(const QString &path, const QString &temporaryFolder, const QString &sheetName);
+    // Starts a workbook in `device`, which must be open for writing and able to seek (a file).
+    XlsxWriter(QIODevice *device, const QString &sheetName);
     ~XlsxWriter();
     XlsxWriter(const XlsxWriter &) = delete;
     XlsxWriter &operator=(const XlsxWriter &) = delete;
 
-    // Column widths in characters, for the columns from the first on.
+    // Column widths in characters, for the columns from the first on; before the first row.
     void setColumnWidths(const std::vector<double> &widths);
     Result writeRow(const QStringList &cells);
-    // Finishes the file; nothing can be written afterwards.
+    // Finishes the workbook; nothing can be written afterwards.
     Result close();
 
 private:
-    const WorkbookLibrary *m_library = nullptr;
-    lxw_workbook *m_workbook = nullptr;
-    lxw_worksheet *m_sheet = nullptr;
-    QByteArray m_temporaryFolder; // libxlsxwriter keeps the pointer
+    bool writePackageParts();
+    bool startSheet();
+    bool flushSheet();
+    bool writePart(const QString &name, const QByteArray &content);
+
+    std::unique_ptr<QIODevice> m_window; // onto the device the workbook goes to
+    std::unique_ptr<QuaZip> m_zip;
+    std::unique_ptr<QuaZipFile> m_sheet;
+    QString m_sheetName;
+    std::vector<double> m_widths;
+    QByteArray m_pending; // the sheet's XML not yet handed to the compressor
     qint64 m_row = 0;
+    bool m_failed = false;
 };
 
 } // namespace tallyport::exchange

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-packages.sh cmake make g++ clang pkgconf qt6-base-dev qt6-translations-l10n \
     libsqlcipher-dev sqlcipher libpq-dev libgtest-dev xvfb xauth fonts-noto-cjk fonts-wqy-microhei \
-    poppler-utils libxlsxwriter-dev libquazip1-qt6-dev
+    poppler-utils zlib1g-dev libquazip1-qt6-dev
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"

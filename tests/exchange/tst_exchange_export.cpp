@@ -49,6 +49,7 @@ TextList awkwardList()
         {u"\r回车"_s, u"😀𠀀"_s, u" 前后空格 "_s, u"O'Brien's"_s, u"a;b"_s, u"4"_s},
         {u"1e5"_s, u"TRUE"_s, u"_x0041_"_s, u"12345678901234567890"_s, u"2026-12-14"_s, u"5"_s},
         {u"响铃\a"_s, u"0"_s, u"x_x005F_y"_s, u"-"_s, u"="_s, u"6"_s},
+        {u"全角，（Ａ）"_s, u"非字符\uFFFF"_s, u"a&b<c>\"d\""_s, u"_x"_s, u"x_"_s, u"7"_s},
     };
     return list;
 }
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF\xE5\x95\x86")); // the mark, then 商
-        QVERIFY(bytes.endsWith(",6\r\n"));
+        QVERIFY(bytes.endsWith(",7\r\n"));
         QCOMPARE(bytes.count("\r\n"), list.rows.size() + 1 + 1); // and one inside a cell
     }
 
