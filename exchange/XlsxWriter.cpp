@@ -1,5 +1,6 @@
 #include "exchange/XlsxWriter.h"
 
+#include "exchange/BackgroundDeviceWriter.h"
 #include "exchange/Utf8Append.h"
 
 #include <quazip/quazip.h>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <zlib.h>
 
@@ -206,6 +208,7 @@ XlsxWriter::XlsxWriter(QIODevice *device, const QString &sheetName)
 XlsxWriter::~XlsxWriter()
 {
     // An unfinished workbook is left as it is: its device's owner discards it.
+    m_sheetWriter.reset();
     m_sheet.reset();
     if (m_zip->isOpen())
         m_zip->close();
@@ -250,6 +253,7 @@ bool XlsxWriter::startSheet()
     m_zip->setZip64Enabled(false);
     if (!opened)
         return false;
+    m_sheetWriter = std::make_unique<BackgroundDeviceWriter>(m_sheet.get());
     m_pending = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"_ba;
     if (!m_widths.empty()) {
@@ -268,10 +272,9 @@ bool XlsxWriter::startSheet()
 
 bool XlsxWriter::flushSheet()
 {
-    if (m_sheet->write(m_pending) != m_pending.size())
-        return false;
-    m_pending.resize(0); // keeps its room for the next rows
-    return true;
+    QByteArray piece = std::exchange(m_pending, {});
+    m_pending.reserve(SheetPiece + SheetPiece / 4);
+    return m_sheetWriter->write(std::move(piece));
 }
 
 XlsxWriter::Result XlsxWriter::writeRow(const QStringList &cells)
@@ -316,6 +319,8 @@ XlsxWriter::Result XlsxWriter::close()
         return Result::Failed;
     m_pending += "</sheetData></worksheet>";
     bool ok = flushSheet();
+    ok = m_sheetWriter->finish() && ok;
+    m_sheetWriter.reset();
     m_sheet->close();
     ok = ok && m_sheet->getZipError() == UNZ_OK;
     m_sheet.reset();

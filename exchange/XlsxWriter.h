@@ -13,9 +13,11 @@ class QuaZipFile;
 
 namespace tallyport::exchange {
 
+class BackgroundDeviceWriter;
+
 // Writes one sheet of texts as an XLSX workbook into a device, streaming: each row is turned
-// into the sheet's XML and compressed into the zip as it is written, so memory stays the same
-// however many rows there are. Every cell is a text cell (an inline string), so a tracking
+// into the sheet's XML as it is written and compressed into the zip on a thread of its own, a
+// few pieces behind, so memory stays the same however many rows there are. Every cell is a text cell (an inline string), so a tracking
 // number keeps its leading zeros.
 class XlsxWriter
 {
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<QIODevice> m_window; // onto the device the workbook goes to
     std::unique_ptr<QuaZip> m_zip;
     std::unique_ptr<QuaZipFile> m_sheet;
+    std::unique_ptr<BackgroundDeviceWriter> m_sheetWriter; // compresses the sheet's pieces
     QString m_sheetName;
     std::vector<double> m_widths;
     QByteArray m_pending; // the sheet's XML not yet handed to the compressor

@@ -3,8 +3,11 @@
 #include "SheetTool.h"
 
 #include "exchange/ListExport.h"
+#include "exchange/XlsxWriter.h"
 #include "printing/job/ReportList.h"
 
+#include <QBuffer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +79,22 @@ private:
     qint64 m_row;
 };
 
+// A device with room for `room` bytes, as a disk that fills up.
+class FillingDevice final : public QBuffer
+{
+public:
+    explicit FillingDevice(qint64 room) : m_room(room) { }
+
+protected:
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        return size() + length > m_room ? -1 : QBuffer::writeData(data, length);
+    }
+
+private:
+    qint64 m_room;
+};
+
 } // namespace
 
 class ExchangeExportTest : public QObject
@@ -117,6 +136,38 @@ private slots:
         QCOMPARE(exportList(list, file, ExportFormat::Xlsx), ExportResult::Written);
         // A number-like text reading back as a number would show as "int:..." here.
         QCOMPARE(sheettool::read(u"read-xlsx"_s, file), QList<QStringList>{Titles} + list.rows);
+    }
+
+    // A sheet of many pieces, compressed while the next rows are made, reads back whole and in
+    // order; a disk that fills up on the way fails the workbook.
+    void aLargeSheetReadsBackInOrder()
+    {
+        TextList list;
+        list.titles = Titles;
+        for (int row = 0; row < 30000; ++row)
+            list.rows << QStringList{u"商品%1"_s.arg(row), u"买家"_s, u"顺丰快递"_s,
+                                     u"SF%1"_s.arg(row, 8, 10, QChar(u'0')), u"2026年12月14日"_s,
+                                     QString::number(row + 1)};
+        const QString file = m_dir.filePath(u"large.xlsx"_s);
+        QCOMPARE(exportList(list, file, ExportFormat::Xlsx), ExportResult::Written);
+        QCOMPARE(sheettool::read(u"read-xlsx"_s, file), QList<QStringList>{Titles} + list.rows);
+
+        const auto written = [&](qint64 room) {
+            FillingDevice device(room);
+            device.open(QIODevice::WriteOnly);
+            XlsxWriter workbook(&device, u"发货资料"_s);
+            XlsxWriter::Result result = workbook.writeRow(Titles);
+            for (qsizetype row = 0; result == XlsxWriter::Result::Ok && row < list.rows.size(); ++row)
+                result = workbook.writeRow(list.rows[row]);
+            if (result == XlsxWriter::Result::Ok)
+                result = workbook.close();
+            return std::pair(result, device.size());
+        };
+        const auto [whole, size] = written(std::numeric_limits<qint64>::max());
+        QCOMPARE(whole, XlsxWriter::Result::Ok);
+        QVERIFY(size > 200000); // the sheet went to the compressor in several pieces
+        for (const qint64 room : {qint64(0), qint64(2000), size / 2, size - 1})
+            QVERIFY2(written(room).first == XlsxWriter::Result::Failed, qPrintable(QString::number(room)));
     }
 
     void anEmptyListWritesItsTitles_data()
