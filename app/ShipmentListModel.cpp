@@ -1,5 +1,6 @@
 #include "app/ShipmentListModel.h"
 
+#include "printing/job/ReportList.h"
 #include "store/ShipmentStore.h"
 
 #include <QScopedValueRollback>
@@ -51,6 +52,17 @@ QVariant ShipmentListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == printjob::RowTextsRole) {
+        QStringList texts;
+        texts.reserve(ColumnCount);
+        const store::ShipmentRecord *record = cachedRecord(index.row());
+        for (int column = 0; column < ColumnCount; ++column) {
+            texts << (column == RecordId ? QString::number(recordId(index.row()))
+                      : record       ? fieldText(*record, column)
+                                     : QString());
+        }
+        return texts;
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (index.column() == RecordId) // at hand: no read needed

@@ -55,40 +55,49 @@ ShipmentRowCache::Chunk &ShipmentRowCache::chunk(std::span<const qint64> ids, in
         return *kept;
     }
     if (m_chunks.size() < size_t(KeptChunks)) {
-        m_chunks.push_back(load(ids, index));
+        m_chunks.push_back({});
         m_lastUsed = m_chunks.size() - 1;
-        return m_chunks.back();
+    } else {
+        m_lastUsed = size_t(std::ranges::min_element(m_chunks, {}, &Chunk::lastUse) - m_chunks.begin());
     }
-    const auto oldest = std::ranges::min_element(m_chunks, {}, &Chunk::lastUse);
-    *oldest = load(ids, index);
-    m_lastUsed = size_t(oldest - m_chunks.begin());
-    return *oldest;
+    Chunk &loaded = m_chunks[m_lastUsed];
+    load(ids, index, loaded);
+    return loaded;
 }
 
-ShipmentRowCache::Chunk ShipmentRowCache::load(std::span<const qint64> ids, int index)
+void ShipmentRowCache::load(std::span<const qint64> ids, int index, Chunk &loaded)
 {
     const size_t first = size_t(index) * ChunkRows;
     const auto chunkIds = ids.subspan(first, std::min(size_t(ChunkRows), ids.size() - first));
-    Chunk loaded{index, ++m_clock, std::vector<std::optional<store::ShipmentRecord>>(chunkIds.size())};
+    loaded.index = index;
+    loaded.lastUse = ++m_clock;
+    // A chunk read in place of the oldest one reads its texts into that one's strings: a long
+    // read in order then allocates next to nothing.
+    loaded.records.resize(chunkIds.size());
+    std::vector<bool> read(chunkIds.size(), false);
     // Once the log has been closed (the program is ending) nothing more is read, and that is
     // no damage.
-    if (!m_store.isOpen() || readInto(loaded, chunkIds, chunkIds))
-        return loaded;
+    const bool complete = !m_store.isOpen() || readInto(loaded, chunkIds, chunkIds, read);
+    for (size_t i = 0; i < read.size(); ++i) {
+        if (!read[i])
+            loaded.records[i].reset(); // deleted meanwhile, or not read
+    }
+    if (complete)
+        return;
     // A damaged page stops the read at the first record on it. Read the records it kept from
     // view one by one: only the records on the damaged page stay unread. (A server that cannot
     // be reached fails these reads at once: they come in a burst, which makes no attempt of its
     // own to connect.)
     for (size_t i = 0; i < chunkIds.size(); ++i) {
-        if (!loaded.records[i] && !readInto(loaded, chunkIds, chunkIds.subspan(i, 1)))
+        if (!read[i] && !readInto(loaded, chunkIds, chunkIds.subspan(i, 1), read))
             m_readFailed = true;
     }
-    return loaded;
 }
 
-// Reads the records `wanted` (some of the chunk's ids) into their rows of the chunk. False
-// when the read failed before its end.
+// Reads the records `wanted` (some of the chunk's ids) into their rows of the chunk and marks
+// them read. False when the read failed before its end.
 bool ShipmentRowCache::readInto(Chunk &chunk, std::span<const qint64> chunkIds,
-                                std::span<const qint64> wanted)
+                                std::span<const qint64> wanted, std::vector<bool> &read)
 {
     // The store returns the records in id order; rows are found again by their id.
     std::vector<std::pair<qint64, size_t>> rowOfId;
@@ -100,11 +109,16 @@ bool ShipmentRowCache::readInto(Chunk &chunk, std::span<const qint64> chunkIds,
 
     const auto cursor = m_store.readShipments(wanted);
     for (cursor->moveFirst(); !cursor->atEnd(); cursor->moveNext()) {
-        store::ShipmentRecord record = store::readShipment(*cursor);
-        const auto found = std::ranges::lower_bound(rowOfId, record.id, {},
+        const qint64 id = cursor->integer(store::ShipmentColumn::Id);
+        const auto found = std::ranges::lower_bound(rowOfId, id, {},
                                                     &std::pair<qint64, size_t>::first);
-        if (found != rowOfId.end() && found->first == record.id)
-            chunk.records[found->second] = std::move(record);
+        if (found == rowOfId.end() || found->first != id)
+            continue;
+        auto &slot = chunk.records[found->second];
+        if (!slot)
+            slot.emplace();
+        store::readShipmentInto(*cursor, *slot);
+        read[found->second] = true;
     }
     const bool complete = !cursor->hasFailed();
     cursor->close();

@@ -42,8 +42,10 @@ private:
     };
 
     Chunk &chunk(std::span<const qint64> ids, int index);
-    Chunk load(std::span<const qint64> ids, int index);
-    bool readInto(Chunk &chunk, std::span<const qint64> chunkIds, std::span<const qint64> wanted);
+    // Reads chunk `index` into `chunk`, using the memory of the records it held before.
+    void load(std::span<const qint64> ids, int index, Chunk &chunk);
+    bool readInto(Chunk &chunk, std::span<const qint64> chunkIds, std::span<const qint64> wanted,
+                  std::vector<bool> &read);
 
     store::ShipmentStore &m_store;
     std::vector<Chunk> m_chunks;

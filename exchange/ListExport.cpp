@@ -21,15 +21,6 @@ QStringList titlesOf(const printjob::ReportList &list)
     return titles;
 }
 
-QStringList rowOf(const printjob::ReportList &list, int row)
-{
-    QStringList cells;
-    cells.reserve(list.columnCount());
-    for (int column = 0; column < list.columnCount(); ++column)
-        cells << list.cellText(row, column);
-    return cells;
-}
-
 // Calls the progress every ProgressRows rows and at the end.
 bool goOn(ExportProgress *progress, qint64 written, qint64 total)
 {
@@ -43,8 +34,10 @@ ExportResult writeCsv(const printjob::ReportList &list, QSaveFile &file, ExportP
     CsvWriter csv(file);
     bool ok = csv.writeRow(titlesOf(list));
     const int rows = list.rowCount();
+    QStringList cells(list.columnCount());
     for (int row = 0; ok && row < rows; ++row) {
-        ok = csv.writeRow(rowOf(list, row));
+        list.readRow(row, cells);
+        ok = csv.writeRow(cells);
         if (!goOn(progress, row + 1, rows))
             return ExportResult::Cancelled;
     }
@@ -77,8 +70,10 @@ ExportResult writeXlsx(const printjob::ReportList &list, QSaveFile &file, Export
         widths.push_back(column == 0 || column == 4 ? 20 : 14);
     xlsx.setColumnWidths(widths);
     XlsxWriter::Result result = xlsx.writeRow(titlesOf(list));
+    QStringList cells(list.columnCount());
     for (int row = 0; result == XlsxWriter::Result::Ok && row < rows; ++row) {
-        result = xlsx.writeRow(rowOf(list, row));
+        list.readRow(row, cells);
+        result = xlsx.writeRow(cells);
         if (!goOn(progress, row + 1, rows))
             return ExportResult::Cancelled;
     }

@@ -27,6 +27,9 @@ public:
     // Fields are read by column name, never by position. A missing column or a null value
     // reads as the empty text or 0.
     virtual QString text(QStringView column) const = 0;
+    // The same text, written into `into`, whose memory is used again where it has room: a
+    // long read in order reads each field without a new string.
+    virtual void readText(QStringView column, QString &into) const { into = text(column); }
     virtual qint64 integer(QStringView column) const = 0;
     virtual void close() = 0;
 };

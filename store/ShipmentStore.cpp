@@ -311,6 +311,16 @@ bool ShipmentStore::deleteShipment(qint64 id)
     return m_driver->execute(u"delete from 发货数据库 where 编号 = ?"_s, {id}).has_value();
 }
 
+void readShipmentInto(const RecordCursor &cursor, ShipmentRecord &record)
+{
+    record.id = cursor.integer(ShipmentColumn::Id);
+    cursor.readText(ShipmentColumn::ProductName, record.productName);
+    cursor.readText(ShipmentColumn::BuyerName, record.buyerName);
+    cursor.readText(ShipmentColumn::Courier, record.courier);
+    cursor.readText(ShipmentColumn::TrackingNumber, record.trackingNumber);
+    cursor.readText(ShipmentColumn::DispatchDate, record.dispatchDate);
+}
+
 ShipmentRecord readShipment(const RecordCursor &cursor)
 {
     return {cursor.integer(ShipmentColumn::Id), cursor.text(ShipmentColumn::ProductName),

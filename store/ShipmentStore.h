@@ -85,5 +85,7 @@ private:
 
 // Reads the current row of a cursor over 发货数据库 by column name.
 ShipmentRecord readShipment(const RecordCursor &cursor);
+// The same into an existing record, whose texts' memory is used again.
+void readShipmentInto(const RecordCursor &cursor, ShipmentRecord &record);
 
 } // namespace tallyport::store

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -89,6 +90,20 @@ public:
             return {};
         const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, index));
         return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, index));
+    }
+    void readText(QStringView column, QString &into) const override
+    {
+        const int index = indexOf(column);
+        if (index < 0) {
+            into.resize(0);
+            return;
+        }
+        const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, index));
+        const QByteArrayView utf8(data, sqlite3_column_bytes(m_statement, index));
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        into.resize(decoder.requiredSpace(utf8.size())); // keeps the string's memory when it can
+        const QChar *const end = decoder.appendToBuffer(into.data(), utf8);
+        into.resize(end - into.constData());
     }
     qint64 integer(QStringView column) const override
     {
@@ -175,7 +190,11 @@ bool SqlCipherDriver::open(const QString &path, const QString &password)
     if (!QFileInfo(path).isFile())
         return false;
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+    // A driver's connection is used by one thread at a time (backups open connections of their
+    // own), so SQLite need not lock it around every call: that locking was a sixth of the time
+    // of reading a long list.
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK) {
         sqlite3_close_v2(db);
         return false;

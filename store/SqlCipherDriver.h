@@ -7,6 +7,7 @@ struct sqlite3;
 namespace tallyport::store {
 
 // The database driver over SQLCipher's C API: an encrypted SQLite file keyed by the password.
+// Like every driver, it is used by one thread at a time.
 class SqlCipherDriver final : public DatabaseDriver
 {
 public:

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <Qt>
 
 namespace tallyport::printjob {
+
+// The item role under which a list's model may hand over a whole row's texts at once, one per
+// column, as a QStringList (asked of the row's first column). Readers of every row in order (an
+// export of a long list) then make one call per row instead of one per cell.
+inline constexpr int RowTextsRole = Qt::UserRole + 0x5254;
 
 // How a list column aligns its texts; the print table takes the same placement.
 enum class ColumnAlignment { Left, Centre, Right };
@@ -26,6 +34,13 @@ public:
     virtual int rowCount() const = 0;
     virtual int columnCount() const = 0;
     virtual QString cellText(int row, int column) const = 0;
+    // The texts of row `row` into `cells`, one per column for as many columns as `cells` holds:
+    // the same texts as cellText, read at once where the list can.
+    virtual void readRow(int row, QStringList &cells) const
+    {
+        for (qsizetype column = 0; column < cells.size(); ++column)
+            cells[column] = cellText(row, int(column));
+    }
 
     virtual QString columnTitle(int column) const = 0;
     // On screen, in pixels; a hidden column is 0 wide.

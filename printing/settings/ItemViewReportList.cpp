@@ -6,6 +6,8 @@
 #include <QTableView>
 #include <QTreeView>
 
+#include <algorithm>
+
 namespace tallyport::printsettings {
 
 namespace {
@@ -106,6 +108,19 @@ int ItemViewReportList::columnCount() const
 QString ItemViewReportList::cellText(int row, int column) const
 {
     return index(row, column).data(Qt::DisplayRole).toString();
+}
+
+void ItemViewReportList::readRow(int row, QStringList &cells) const
+{
+    const QVariant whole = index(row, 0).data(printjob::RowTextsRole);
+    if (whole.metaType() == QMetaType::fromType<QStringList>()) {
+        const QStringList texts = whole.toStringList();
+        if (texts.size() >= cells.size()) {
+            std::copy_n(texts.cbegin(), cells.size(), cells.begin());
+            return;
+        }
+    }
+    ReportList::readRow(row, cells);
 }
 
 QString ItemViewReportList::columnTitle(int column) const

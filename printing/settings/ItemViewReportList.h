@@ -38,6 +38,7 @@ public:
     int rowCount() const override;
     int columnCount() const override;
     QString cellText(int row, int column) const override;
+    void readRow(int row, QStringList &cells) const override;
 
     QString columnTitle(int column) const override;
     int columnWidth(int column) const override;

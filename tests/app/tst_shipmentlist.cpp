@@ -1,5 +1,6 @@
 #include "app/ShipmentListFill.h"
 #include "app/ShipmentListModel.h"
+#include "printing/job/ReportList.h"
 #include "store/ShipmentSchema.h"
 #include "store/ShipmentStore.h"
 #include "tests/store/LogFixtures.h"
@@ -99,6 +100,13 @@ private slots:
                     QFAIL(qPrintable(u"row %1 reads %2"_s.arg(row).arg(rowText(row))));
             }
         }
+        // A reader of whole rows gets the same texts in one call a row.
+        for (int row : jumps) {
+            const QString whole
+                = m_list->index(row, 0).data(printjob::RowTextsRole).toStringList().join(u'|');
+            if (whole != expectedText(row + 1))
+                QFAIL(qPrintable(u"row %1 reads %2 as a whole"_s.arg(row).arg(whole)));
+        }
         QCOMPARE(m_list->record(41)->trackingNumber, u"SF42"_s);
         QCOMPARE(m_list->recordId(41), 42);
     }
@@ -194,6 +202,22 @@ private slots:
         QCOMPARE(m_list->record(2)->productName, u"商品3"_s);
         QCoreApplication::processEvents();
         QCOMPARE(unreadable.size(), 0);
+    }
+
+    // Rows read again after their chunk was dropped are read into the memory of another chunk:
+    // a row whose record is not stored keeps nothing of the record that was there before.
+    void aChunkReadAgainKeepsNothingOfTheOneItReplaced()
+    {
+        std::vector<qint64> ids = *m_store.listIds();
+        ids[2] = Records + 5;
+        m_list->showRecords(ids);
+        for (int row = 0; row < Records; ++row)
+            (void)m_list->record(row); // the first chunk is dropped on the way
+        QVERIFY(!m_list->record(2));
+        QCOMPARE(rowText(2), u"|||||%1"_s.arg(Records + 5));
+        QCOMPARE(rowText(3), expectedText(4));
+        QCOMPARE(m_list->index(2, 0).data(printjob::RowTextsRole).toStringList().join(u'|'),
+                 u"|||||%1"_s.arg(Records + 5));
     }
 
     void aClosedLogReadsEmptyWithoutAnAlarm()

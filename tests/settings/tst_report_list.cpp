@@ -75,6 +75,9 @@ private slots:
         QCOMPARE(list.cellText(1, 0), u"茶壶"_s);
         QCOMPARE(list.cellText(1, 2), u"2"_s); // a hidden column is still read
         QCOMPARE(list.cellText(5, 0), QString());
+        QStringList row(3);
+        list.readRow(1, row); // a model without whole rows is read cell by cell
+        QCOMPARE(row, (QStringList{u"茶壶"_s, u"10"_s, u"2"_s}));
         QCOMPARE(list.columnTitle(1), u"数量"_s);
         QCOMPARE(list.columnWidth(0), 130);
         QCOMPARE(list.columnWidth(1), 95);
