@@ -323,9 +323,9 @@ void readShipmentInto(const RecordCursor &cursor, ShipmentRecord &record)
 
 ShipmentRecord readShipment(const RecordCursor &cursor)
 {
-    return {cursor.integer(ShipmentColumn::Id), cursor.text(ShipmentColumn::ProductName),
-            cursor.text(ShipmentColumn::BuyerName), cursor.text(ShipmentColumn::Courier),
-            cursor.text(ShipmentColumn::TrackingNumber), cursor.text(ShipmentColumn::DispatchDate)};
+    ShipmentRecord record;
+    readShipmentInto(cursor, record);
+    return record;
 }
 
 } // namespace tallyport::store
