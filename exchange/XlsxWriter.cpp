@@ -53,42 +53,28 @@ constexpr auto SheetPart = "xl/worksheets/sheet1.xml";
 // The sheet is handed to the compressor in pieces of about this size.
 constexpr qsizetype SheetPiece = 1 << 20;
 
-const QByteArray &contentTypes()
-{
-    static const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+constexpr char ContentTypes[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
         R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
         R"(<Default Extension="xml" ContentType="application/xml"/>)"
         R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
         R"(<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)"
         R"(<Override PartName="/xl/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"/>)"
-        R"(</Types>)"_ba;
-    return xml;
-}
+        R"(</Types>)";
 
-const QByteArray &packageRelationships()
-{
-    static const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+constexpr char PackageRelationships[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
-        R"(</Relationships>)"_ba;
-    return xml;
-}
+        R"(</Relationships>)";
 
-const QByteArray &workbookRelationships()
-{
-    static const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+constexpr char WorkbookRelationships[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
         R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
-        R"(</Relationships>)"_ba;
-    return xml;
-}
+        R"(</Relationships>)";
 
 // The one style every cell has: spreadsheet programs expect a style sheet with it.
-const QByteArray &styles()
-{
-    static const QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+constexpr char Styles[] = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
 <styleSheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)"
         R"(<fonts count="1"><font><sz val="11"/><name val="Calibri"/><family val="2"/></font></fonts>)"
         R"(<fills count="2"><fill><patternFill patternType="none"/></fill><fill><patternFill patternType="gray125"/></fill></fills>)"
@@ -96,9 +82,7 @@ const QByteArray &styles()
         R"(<cellStyleXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0"/></cellStyleXfs>)"
         R"(<cellXfs count="1"><xf numFmtId="0" fontId="0" fillId="0" borderId="0" xfId="0"/></cellXfs>)"
         R"(<cellStyles count="1"><cellStyle name="Normal" xfId="0" builtinId="0"/></cellStyles>)"
-        R"(</styleSheet>)"_ba;
-    return xml;
-}
+        R"(</styleSheet>)";
 
 // Appends UTF-8 text with the characters XML gives a meaning escaped.
 void appendEscaped(QByteArray &out, const QByteArray &utf8)
@@ -219,12 +203,12 @@ void XlsxWriter::setColumnWidths(const std::vector<double> &widths)
     m_widths = widths;
 }
 
-bool XlsxWriter::writePart(const QString &name, const QByteArray &content)
+bool XlsxWriter::writePart(const QString &name, QByteArrayView content)
 {
     QuaZipFile part(m_zip.get());
     if (!part.open(QIODevice::WriteOnly, QuaZipNewInfo(name), nullptr, 0, Z_DEFLATED, Z_BEST_SPEED))
         return false;
-    const bool written = part.write(content) == content.size();
+    const bool written = part.write(content.data(), content.size()) == content.size();
     part.close();
     return written && part.getZipError() == UNZ_OK;
 }
@@ -236,11 +220,11 @@ bool XlsxWriter::writePackageParts()
 <workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name=")"_ba;
     appendEscaped(workbook, m_sheetName.toUtf8());
     workbook += R"(" sheetId="1" r:id="rId1"/></sheets></workbook>)";
-    return writePart(u"[Content_Types].xml"_s, contentTypes())
-        && writePart(u"_rels/.rels"_s, packageRelationships())
+    return writePart(u"[Content_Types].xml"_s, ContentTypes)
+        && writePart(u"_rels/.rels"_s, PackageRelationships)
         && writePart(u"xl/workbook.xml"_s, workbook)
-        && writePart(u"xl/_rels/workbook.xml.rels"_s, workbookRelationships())
-        && writePart(u"xl/styles.xml"_s, styles());
+        && writePart(u"xl/_rels/workbook.xml.rels"_s, WorkbookRelationships)
+        && writePart(u"xl/styles.xml"_s, Styles);
 }
 
 bool XlsxWriter::startSheet()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -45,7 +46,7 @@ private:
     bool writePackageParts();
     bool startSheet();
     bool flushSheet();
-    bool writePart(const QString &name, const QByteArray &content);
+    bool writePart(const QString &name, QByteArrayView content);
 
     std::unique_ptr<QIODevice> m_window; // onto the device the workbook goes to
     std::unique_ptr<QuaZip> m_zip;
